@@ -1,0 +1,6 @@
+#include "kit/window/Events.h"
+
+ofCoreEvents& ofEvents() {
+    static ofCoreEvents events;
+    return events;
+}

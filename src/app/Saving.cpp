@@ -1,0 +1,68 @@
+// Saving the result beside its source.
+#include "src/app/ofApp.h"
+
+#include "kit/core/Files.h"
+#include "kit/core/Log.h"
+#include "kit/window/Dialogs.h"
+#include "src/writer/Destination.h"
+#include "src/writer/ImageWriter.h"
+
+#include <iostream>
+
+namespace {
+
+void layOnWhite(ofPixels& pixels, int top, int rows) {
+    constexpr int full = ofColor::limit;
+    for (int y = top; y < top + rows; ++y) {
+        for (int x = 0; x < pixels.getWidth(); ++x) {
+            const ofColor color = pixels.getColor(x, y);
+            const auto over = [&color](int channel) {
+                return static_cast<unsigned char>(full - ((full - channel) * color.a + full / 2) / full);
+            };
+            pixels.setColor(x, y, {over(color.r), over(color.g), over(color.b)});
+        }
+    }
+}
+
+} // namespace
+
+void ofApp::saveTruncated() {
+    if (complainIfQueueIsEmpty()) {
+        return;
+    }
+    ofSetLogLevel(OF_LOG_VERBOSE);
+
+    const FileData& source = fileQueue.front();
+    const std::string path = source.outputPath(suffixInput->getTextString());
+    if (leadsToSameFile(ofToDataPath(path), ofToDataPath(source.fullPath))) {
+        std::cerr << "Not saved: the result would replace its source image \"" << source.fullPath
+                  << '"' << std::endl;
+        return;
+    }
+
+    ofPixels result;
+    ofResult saved = readResult(result);
+    if (saved) {
+        // A JPEG drops alpha, which would leave black dots on a black bar.
+        if (effect == EFFECT_THREEDOTS && formatForSaving(path) == FIF_JPEG) {
+            layOnWhite(result, cutBand.top(), seamBand.height());
+        }
+        saved = saveImage(result, path, OF_IMAGE_QUALITY_BEST);
+    } else {
+        ofLogError("ofApp") << "saveTruncated(): couldn't save \"" << path << "\", " << saved.reason();
+    }
+    if (!saved) {
+        ofSystemAlertDialog("The result was not saved.\n\n" + path + ": " + saved.reason() + ".");
+    }
+}
+
+ofResult ofApp::readResult(ofPixels& result) {
+    if (!lastRender) {
+        return lastRender;
+    }
+    if (!outputFbo->getTextureReference().readToPixels(result)) {
+        return ofResult::failure("it could not be read back from the graphics driver");
+    }
+    result.crop(0, 0, imageSize.width, outputHeight());
+    return ofResult::success();
+}
