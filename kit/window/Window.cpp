@@ -131,12 +131,12 @@ void ofWindow::renderFrame() {
     beginFrame();
     ofNotifyEvent(ofEvents().draw, {});
     renderer->flush();
-}
-
-void ofWindow::showFrame() {
     if (!lastFrame.loadScreenData(width, height)) {
         ofLogWarning("ofWindow") << "no memory to keep the frame for repainting";
     }
+}
+
+void ofWindow::showFrame() {
     glfwSwapBuffers(handle.get());
 }
 
@@ -155,7 +155,7 @@ void ofWindow::keepAlive() {
     const auto frameHeight = static_cast<float>(lastFrame.getHeight());
     lastFrame.draw({0, frameHeight, static_cast<float>(lastFrame.getWidth()), -frameHeight});
     renderer->flush();
-    glfwSwapBuffers(handle.get());
+    showFrame();
 }
 
 void ofWindow::discardInput() {
