@@ -124,7 +124,7 @@ private:
 
 void report(const char* work, double figure, const char* unit, double target,
             const std::string& detail) {
-    std::printf("%-40s %7.2f %-5s target %5.2f  %-6s  %s\n", work, figure, unit, target,
+    std::printf("%-40s %7.3f %-5s target %5.2f  %-6s  %s\n", work, figure, unit, target,
                 figure <= target ? "met" : "MISSED", detail.c_str());
 }
 
@@ -132,22 +132,17 @@ void reportTime(const char* work, double milliseconds, double base, const char* 
     report(work, milliseconds / base, unit, target, std::to_string(std::lround(milliseconds)) + " ms");
 }
 
-void measurePeakMemory(Operator& user) {
+void measurePeakMemory(Operator& user, const std::string& effect, double target) {
     const double idle = memoryBytes("VmRSS:");
-    const auto journey = [&](const char* work, const std::string& effect, double target) {
-        resetPeakMemory();
-        user.choose(effect);
-        user.open();
-        user.grabBand();
-        user.dragStep();
-        user.save();
-        const double peak = memoryBytes("VmHWM:") - idle;
-        report(work, peak / (pageWidth * pageHeight), "B/px", target,
-               std::to_string(std::lround(peak / bytesPerMegabyte)) + " MB");
-        user.next();
-    };
-    journey("peak memory, book fold", "book", 40);
-    journey("peak memory, divider", "torn paper", 60);
+    resetPeakMemory();
+    user.choose(effect);
+    user.open();
+    user.grabBand();
+    user.dragStep();
+    user.save();
+    const double peak = memoryBytes("VmHWM:") - idle;
+    report(("peak memory, " + effect).c_str(), peak / (pageWidth * pageHeight), "B/px", target,
+           std::to_string(std::lround(peak / bytesPerMegabyte)) + " MB");
 }
 
 void measureSpeed(Operator& user, const std::filesystem::path& page) {
@@ -164,16 +159,16 @@ void measureSpeed(Operator& user, const std::filesystem::path& page) {
     const double d = medianMilliseconds(slowRuns, nothing, [&] { decode(page); });
     const double open = medianMilliseconds(
         slowRuns, [&] { user.next(); }, [&] { user.open(); });
-    const double save = medianMilliseconds(
-        slowRuns, [&] { user.grabBand(), user.dragStep(); }, [&] { user.save(); });
+    user.grabBand();
+    const double save = medianMilliseconds(slowRuns, step, [&] { user.save(); });
     const ofBitmap result = decode(page.parent_path() / "page_truncated.png");
     const double e = medianMilliseconds(slowRuns, nothing, [&] {
         FreeImage_Save(FIF_PNG, result.get(), (page.parent_path() / "bare.png").c_str());
     });
+    std::printf("%d x %d page on %s\n", pageWidth, pageHeight,
+                reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     std::printf("FreeImage alone: decoding D = %.0f ms, encoding E = %.0f ms\n", d, e);
     reportTime("open, up to the first frame", open, d, "D", 5.5);
-
-    user.grabBand();
     reportTime("frame after a drag step, book fold", medianMilliseconds(frameRuns, show, step), d,
                "D", 0.25);
     user.choose("torn paper");
@@ -183,7 +178,6 @@ void measureSpeed(Operator& user, const std::filesystem::path& page) {
     user.grabView();
     reportTime("frame of a pan", medianMilliseconds(frameRuns, show, step), d, "D", 0.05);
     reportTime("SAVE", save, e, "E", 2);
-    user.next();
 }
 
 void measureGrowth(Operator& user, const std::filesystem::path& page) {
@@ -204,27 +198,39 @@ void measureGrowth(Operator& user, const std::filesystem::path& page) {
     std::printf(" MB\n");
 }
 
+/// Each measurement gets a window of its own, since the driver holds on to buffers of the last one.
+bool inFreshWindow(const std::string& page, const std::function<void(Operator&)>& measure) {
+    if (!ofSetupOpenGL(1280, 720, OF_WINDOW)) {
+        return false;
+    }
+    {
+        Operator user(page);
+        measure(user);
+    }
+    ofCloseWindow();
+    return true;
+}
+
 } // namespace
 
 int main() {
     std::string folder = std::filesystem::temp_directory_path() / "quillmere-bench-XXXXXX";
-    if (!ofSetupOpenGL(1280, 720, OF_WINDOW) || mkdtemp(folder.data()) == nullptr ||
-        !writeTextPage(folder + "/page.png", pageWidth, pageHeight)) {
-        std::cerr << "The benchmark could not be set up." << std::endl;
+    if (mkdtemp(folder.data()) == nullptr) {
+        std::perror(folder.c_str());
         return EXIT_FAILURE;
     }
     // The figures go through printf; what the application prints would only bury them.
     std::cout.setstate(std::ios::failbit);
-    std::printf("%d x %d page on %s\n", pageWidth, pageHeight,
-                reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    {
-        const std::string page = folder + "/page.png";
-        Operator user(page);
-        measurePeakMemory(user);
-        measureSpeed(user, page);
-        measureGrowth(user, page);
-    }
-    ofCloseWindow();
+    const std::string page = folder + "/page.png";
+    const bool measured =
+        writeTextPage(page, pageWidth, pageHeight) &&
+        inFreshWindow(page, [&](Operator& user) { measureSpeed(user, page); }) &&
+        inFreshWindow(page, [](Operator& user) { measurePeakMemory(user, "book", 40); }) &&
+        inFreshWindow(page, [](Operator& user) { measurePeakMemory(user, "torn paper", 60); }) &&
+        inFreshWindow(page, [&](Operator& user) { measureGrowth(user, page); });
     std::filesystem::remove_all(folder);
-    return EXIT_SUCCESS;
+    if (!measured) {
+        std::cerr << "The benchmark could not be run." << std::endl;
+    }
+    return measured ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -24,7 +24,7 @@ void paintRibbon(const ofContour& left, bool leftOpaque, const ofContour& right,
                  bool closed) {
     for (std::size_t i = closed ? 0 : 1; i < left.size(); ++i) {
         const std::size_t before = (i + left.size() - 1) % left.size();
-        ofGetRenderer().addQuad(0, {vertexAt(left[before], leftOpaque), vertexAt(left[i], leftOpaque),
+        ofGetRenderer().addQuad({}, {vertexAt(left[before], leftOpaque), vertexAt(left[i], leftOpaque),
                                     vertexAt(right[i], rightOpaque),
                                     vertexAt(right[before], rightOpaque)});
     }
@@ -54,7 +54,7 @@ ofContour parallelTo(const ofContour& contour, bool closed, float distance) {
 } // namespace
 
 void ofPaintBox(const ofRectangle& box) {
-    ofGetRenderer().addQuad(0, {vertexAt({box.x, box.y}), vertexAt({box.right(), box.y}),
+    ofGetRenderer().addQuad({}, {vertexAt({box.x, box.y}), vertexAt({box.right(), box.y}),
                                 vertexAt({box.right(), box.bottom()}),
                                 vertexAt({box.x, box.bottom()})});
 }
@@ -62,8 +62,8 @@ void ofPaintBox(const ofRectangle& box) {
 void ofPaintContours(const std::vector<ofContour>& contours, ofPolyWindingMode mode) {
     const std::vector<ofPoint> corners = ofTessellate(contours, mode);
     for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
-        ofGetRenderer().addTriangle(
-            0, {vertexAt(corners[i]), vertexAt(corners[i + 1]), vertexAt(corners[i + 2])});
+        const ofBatchVertex last = vertexAt(corners[i + 2]);
+        ofGetRenderer().addQuad({}, {vertexAt(corners[i]), vertexAt(corners[i + 1]), last, last});
     }
 }
 

@@ -6,11 +6,6 @@ namespace {
 
 ofRenderer* current = nullptr;
 
-void useTexture(GLuint texture) {
-    glBindTexture(GL_TEXTURE_RECTANGLE, texture);
-    (texture != 0 ? glEnable : glDisable)(GL_TEXTURE_RECTANGLE);
-}
-
 } // namespace
 
 ofRenderer& ofGetRenderer() {
@@ -25,7 +20,6 @@ ofRenderer::ofRenderer() {
     // Dithering is on by default, and a driver may then alter the last bit of a copied pixel.
     glDisable(GL_DITHER);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_BLEND);
 }
 
 ofRenderer::~ofRenderer() {
@@ -76,22 +70,17 @@ void ofRenderer::clear(ofColor color) {
 
 void ofRenderer::setBlending(bool enabled) {
     flush();
-    (enabled ? glEnable : glDisable)(GL_BLEND);
+    blending = enabled;
 }
 
-void ofRenderer::addTriangle(GLuint texture, const std::array<ofBatchVertex, 3>& corners) {
-    if (texture != batchTexture) {
+void ofRenderer::addQuad(ofMaterial material, const std::array<ofBatchVertex, 4>& corners) {
+    if (material != batchMaterial) {
         flush();
-        batchTexture = texture;
+        batchMaterial = material;
     }
     for (const ofBatchVertex& corner : corners) {
         batch.push_back({transform().apply(corner.position), corner.texel, corner.color});
     }
-}
-
-void ofRenderer::addQuad(GLuint texture, const std::array<ofBatchVertex, 4>& corners) {
-    addTriangle(texture, {corners[0], corners[1], corners[2]});
-    addTriangle(texture, {corners[0], corners[2], corners[3]});
 }
 
 void ofRenderer::flush() {
@@ -99,7 +88,7 @@ void ofRenderer::flush() {
     std::vector<ofBatchVertex> vertices;
     vertices.swap(batch);
     if (!vertices.empty() && activateSurface()) {
-        useTexture(batchTexture);
+        useMaterial(batchMaterial);
         glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
         glEnableClientState(GL_VERTEX_ARRAY);
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
@@ -107,9 +96,8 @@ void ofRenderer::flush() {
         glVertexPointer(2, GL_FLOAT, sizeof(ofBatchVertex), &vertices.front().position);
         glTexCoordPointer(2, GL_FLOAT, sizeof(ofBatchVertex), &vertices.front().texel);
         glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(ofBatchVertex), &vertices.front().color);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+        glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(vertices.size()));
         glPopClientAttrib();
-        useTexture(0);
     }
     vertices.clear();
     batch.swap(vertices);
@@ -123,11 +111,17 @@ void ofRenderer::beginDirectDrawing(GLuint texture) {
                                          0,      0,    1, 0, shift.x, shift.y, 0, 1};
     glLoadMatrixf(matrix.data());
     glColor4ub(style.color.r, style.color.g, style.color.b, style.color.a);
-    useTexture(texture);
+    useMaterial({texture});
 }
 
 void ofRenderer::endDirectDrawing() {
-    useTexture(0);
+    useMaterial({});
+}
+
+void ofRenderer::useMaterial(ofMaterial material) const {
+    glBindTexture(GL_TEXTURE_RECTANGLE, material.texture);
+    (material.texture != 0 ? glEnable : glDisable)(GL_TEXTURE_RECTANGLE);
+    (blending && !material.opaque ? glEnable : glDisable)(GL_BLEND);
 }
 
 bool ofRenderer::activateSurface() {

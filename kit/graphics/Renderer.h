@@ -1,4 +1,4 @@
-// The drawing state behind Drawing.h, and the batch that gathers triangles for the driver.
+// The drawing state behind Drawing.h, and the batch that gathers quads for the driver.
 #pragma once
 
 #include "kit/core/Color.h"
@@ -34,6 +34,15 @@ struct ofTransform {
     ofPoint apply(ofPoint p) const {
         return {cosine * p.x - sine * p.y + shift.x, sine * p.x + cosine * p.y + shift.y};
     }
+};
+
+struct ofMaterial {
+    /// 0 for plain colour.
+    GLuint texture = 0;
+    /// Known to hide all that it covers, which spares the driver the blending.
+    bool opaque = false;
+
+    bool operator==(const ofMaterial&) const = default;
 };
 
 struct ofBatchVertex {
@@ -73,9 +82,8 @@ public:
     void clear(ofColor color);
     void setBlending(bool enabled);
 
-    /// `texture` is 0 for plain colour. Neighbours with the same texture become one draw call.
-    void addTriangle(GLuint texture, const std::array<ofBatchVertex, 3>& corners);
-    void addQuad(GLuint texture, const std::array<ofBatchVertex, 4>& corners);
+    /// Consecutive quads of one material become one draw call. A triangle repeats its last corner.
+    void addQuad(ofMaterial material, const std::array<ofBatchVertex, 4>& corners);
 
     /// Hands the batch to the driver. Due before any change to what the batch depends on.
     void flush();
@@ -92,12 +100,14 @@ private:
         int height = 1;
     };
 
+    void useMaterial(ofMaterial material) const;
     bool activateSurface();
 
     std::vector<Surface> surfaces{Surface{}};
     std::vector<ofTransform> transforms{ofTransform{}};
     std::vector<ofBatchVertex> batch;
-    GLuint batchTexture = 0;
+    ofMaterial batchMaterial;
+    bool blending = true;
 };
 
 ofRenderer& ofGetRenderer();

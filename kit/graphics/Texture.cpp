@@ -93,7 +93,8 @@ void ofTexture::draw(const ofRectangle& area) const {
     const ofColor tint = renderer.style.color;
     const auto u = static_cast<float>(width);
     const auto v = static_cast<float>(height);
-    renderer.addQuad(name.get(), {{{{area.x, area.y}, {0, 0}, tint},
+    const ofMaterial material{name.get(), format == GL_RGB && tint.a == ofColor::limit};
+    renderer.addQuad(material, {{{{area.x, area.y}, {0, 0}, tint},
                                    {{area.right(), area.y}, {u, 0}, tint},
                                    {{area.right(), area.bottom()}, {u, v}, tint},
                                    {{area.x, area.bottom()}, {0, v}, tint}}});

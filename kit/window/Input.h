@@ -29,6 +29,7 @@ public:
     void push(Input input);
 
     bool empty() const { return pending.empty(); }
+    bool buttonHeld() const { return !held.empty(); }
 
     /// Delivers in order and stops after a button press, so that a frame can act on the press before
     /// anything later happens.

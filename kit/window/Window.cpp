@@ -117,6 +117,10 @@ void ofWindow::setTitle(const std::string& title) {
 void ofWindow::runUntilClosed() {
     while (!input.closeRequested()) {
         renderFrame();
+        // Dialogs open on a press, so the frames of a drag need not pay for the copy.
+        if (!input.buttonHeld() && !lastFrame.loadScreenData(width, height)) {
+            ofLogWarning("ofWindow") << "no memory to keep the frame for repainting";
+        }
         showFrame();
         glfwPollEvents();
         while (input.empty() && !needsRepaint) {
@@ -131,9 +135,6 @@ void ofWindow::renderFrame() {
     beginFrame();
     ofNotifyEvent(ofEvents().draw, {});
     renderer->flush();
-    if (!lastFrame.loadScreenData(width, height)) {
-        ofLogWarning("ofWindow") << "no memory to keep the frame for repainting";
-    }
 }
 
 void ofWindow::showFrame() {

@@ -51,6 +51,7 @@ private:
 
     std::unique_ptr<GLFWwindow, Destroyer> handle;
     std::optional<ofRenderer> renderer;
+    /// What keepAlive() repaints with.
     ofTexture lastFrame;
     ofInputQueue input;
     int width = 0;
