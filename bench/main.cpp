@@ -37,7 +37,8 @@ double medianMilliseconds(int runs, const std::function<void()>& prepare,
         const auto start = std::chrono::steady_clock::now();
         work();
         times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
@@ -128,8 +129,10 @@ void report(const char* work, double figure, const char* unit, double target,
                 figure <= target ? "met" : "MISSED", detail.c_str());
 }
 
-void reportTime(const char* work, double milliseconds, double base, const char* unit, double target) {
-    report(work, milliseconds / base, unit, target, std::to_string(std::lround(milliseconds)) + " ms");
+void reportTime(const char* work, double milliseconds, double base, const char* unit,
+                double target) {
+    report(work, milliseconds / base, unit, target,
+           std::to_string(std::lround(milliseconds)) + " ms");
 }
 
 void measurePeakMemory(Operator& user, const std::string& effect, double target) {
@@ -149,8 +152,9 @@ void measureSpeed(Operator& user, const std::filesystem::path& page) {
     const auto nothing = [] {};
     const auto decode = [](const std::string& path) {
         ofBitmap bitmap(FreeImage_Load(FIF_PNG, path.c_str(), PNG_IGNOREGAMMA));
-        return FreeImage_GetBPP(bitmap.get()) == 32 ? std::move(bitmap)
-                                                    : ofBitmap(FreeImage_ConvertTo32Bits(bitmap.get()));
+        return FreeImage_GetBPP(bitmap.get()) == 32
+                   ? std::move(bitmap)
+                   : ofBitmap(FreeImage_ConvertTo32Bits(bitmap.get()));
     };
     const auto step = [&user] { user.dragStep(); };
     const auto show = [] { ofGetWindow().showFrame(); };
@@ -173,8 +177,8 @@ void measureSpeed(Operator& user, const std::filesystem::path& page) {
                "D", 0.25);
     user.choose("torn paper");
     user.grabBand();
-    reportTime("frame after a drag step, divider", medianMilliseconds(frameRuns, show, step), d, "D",
-               0.6);
+    reportTime("frame after a drag step, divider", medianMilliseconds(frameRuns, show, step), d,
+               "D", 0.6);
     user.grabView();
     reportTime("frame of a pan", medianMilliseconds(frameRuns, show, step), d, "D", 0.05);
     reportTime("SAVE", save, e, "E", 2);

@@ -19,3 +19,9 @@ struct ofColor_ {
 };
 
 using ofColor = ofColor_<unsigned char>;
+
+/// The opaque colour 0xRRGGBB.
+constexpr ofColor ofColorFromHex(unsigned long rgb) {
+    return {static_cast<unsigned char>(rgb >> 16), static_cast<unsigned char>(rgb >> 8),
+            static_cast<unsigned char>(rgb)};
+}

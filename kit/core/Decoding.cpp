@@ -55,7 +55,8 @@ ofResult decodeByContent(const std::string& path, int maxSide, ofPixels& pixels)
         return decodeWithFreeImage(FIF_PNG, PNG_IGNOREGAMMA, path, maxSide, pixels);
     }
     if (is(FIF_JPEG)) {
-        return decodeWithFreeImage(FIF_JPEG, JPEG_ACCURATE | JPEG_EXIFROTATE, path, maxSide, pixels);
+        return decodeWithFreeImage(FIF_JPEG, JPEG_ACCURATE | JPEG_EXIFROTATE, path, maxSide,
+                                   pixels);
     }
     if (is(FIF_TIFF)) {
         const std::optional<ofResult> unusual = ofDecodeUnusualTiff(path, maxSide, pixels);
@@ -73,7 +74,8 @@ ofResult decodeByContent(const std::string& path, int maxSide, ofPixels& pixels)
 ofResult ofDecodeImage(const std::string& path, int maxSide, ofPixels& pixels) {
     const std::string resolved = ofToDataPath(path);
     if (access(resolved.c_str(), R_OK) != 0) {
-        return ofResult::failure("it cannot be read (" + std::generic_category().message(errno) + ")");
+        return ofResult::failure("it cannot be read (" + std::generic_category().message(errno) +
+                                 ")");
     }
     if (std::error_code error; !std::filesystem::is_regular_file(resolved, error)) {
         return ofResult::failure("it is not a file");

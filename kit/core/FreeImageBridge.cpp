@@ -89,7 +89,8 @@ ofBitmap getBmpFromPixels(const ofPixels_<Channel>& pixels) {
     const auto rowBytes = static_cast<std::size_t>(pixels.getWidth()) * pixels.getBytesPerPixel();
     for (int y = 0; y < height; ++y) {
         // A bitmap's first row is the bottom one.
-        std::memcpy(FreeImage_GetScanLine(bitmap.get(), height - 1 - y), pixels.getRow(y), rowBytes);
+        std::memcpy(FreeImage_GetScanLine(bitmap.get(), height - 1 - y), pixels.getRow(y),
+                    rowBytes);
     }
     return bitmap;
 }

@@ -36,8 +36,8 @@ public:
         std::uint16_t* extraKinds = nullptr;
         TIFFGetField(tiff, TIFFTAG_EXTRASAMPLES, &extraCount, &extraKinds);
         premultiplied = extraCount > 0 && extraKinds[0] == EXTRASAMPLE_ASSOCALPHA;
-        hasAlpha = stored > colors() && (extraCount == 0 || premultiplied ||
-                                         extraKinds[0] == EXTRASAMPLE_UNASSALPHA);
+        hasAlpha = stored > colors() &&
+                   (extraCount == 0 || premultiplied || extraKinds[0] == EXTRASAMPLE_UNASSALPHA);
     }
 
     bool isUnusual() const {
@@ -45,10 +45,9 @@ public:
             return false;
         }
         const bool plainRgba = photometric == PHOTOMETRIC_RGB && stored == 4 && !premultiplied;
-        const bool plainDepth =
-            bits == 8 || (bits == 1 && stored == 1) ||
-            (bits == 16 && photometric != PHOTOMETRIC_MINISWHITE &&
-             photometric != PHOTOMETRIC_PALETTE);
+        const bool plainDepth = bits == 8 || (bits == 1 && stored == 1) ||
+                                (bits == 16 && photometric != PHOTOMETRIC_MINISWHITE &&
+                                 photometric != PHOTOMETRIC_PALETTE);
         return !plainDepth || (stored != colors() && !plainRgba);
     }
 
@@ -73,7 +72,9 @@ public:
     ofColor colorOf(const Samples& samples) const {
         const std::uint32_t alpha = hasAlpha ? samples[colors()] : limit();
         const std::uint64_t full = premultiplied && alpha > 0 ? alpha : limit();
-        const auto level = [&](int channel) { return std::min<std::uint64_t>(samples[channel], full); };
+        const auto level = [&](int channel) {
+            return std::min<std::uint64_t>(samples[channel], full);
+        };
         const auto light = [&](int channel) -> unsigned char {
             switch (photometric) {
             case PHOTOMETRIC_MINISWHITE:
@@ -127,7 +128,8 @@ public:
         : tiff(file), layout(pixelLayout), tiled(TIFFIsTiled(tiff) != 0),
           planar(field<std::uint16_t>(tiff, TIFFTAG_PLANARCONFIG) == PLANARCONFIG_SEPARATE),
           blockWidth(field<std::uint32_t>(tiff, tiled ? TIFFTAG_TILEWIDTH : TIFFTAG_IMAGEWIDTH)),
-          blockHeight(field<std::uint32_t>(tiff, tiled ? TIFFTAG_TILELENGTH : TIFFTAG_ROWSPERSTRIP)),
+          blockHeight(
+              field<std::uint32_t>(tiff, tiled ? TIFFTAG_TILELENGTH : TIFFTAG_ROWSPERSTRIP)),
           rowBytes(tiled ? TIFFTileRowSize(tiff) : TIFFScanlineSize(tiff)),
           blockBytes(tiled ? TIFFTileSize(tiff) : TIFFStripSize(tiff)),
           planes(planar ? layout.usedSamples() : 1) {}
@@ -193,7 +195,8 @@ private:
 
 } // namespace
 
-std::optional<ofResult> ofDecodeUnusualTiff(const std::string& path, int maxSide, ofPixels& pixels) {
+std::optional<ofResult> ofDecodeUnusualTiff(const std::string& path, int maxSide,
+                                            ofPixels& pixels) {
     // "m": not mapped, so that a file cut short under our feet is an error and not a crash.
     const ofHandle<TIFF, TIFFClose> tiff(TIFFOpen(path.c_str(), "rm"));
     if (!tiff) {

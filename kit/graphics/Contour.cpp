@@ -54,7 +54,8 @@ double bend(ofPoint a, ofPoint b, ofPoint c) {
 void ofAppendCubic(ofContour& contour, ofPoint control1, ofPoint control2, ofPoint end) {
     const ofPoint start = contour.empty() ? control1 : contour.back();
     // Wang's bound on the number of equal steps that stay within the tolerance.
-    const double sharpest = std::max(bend(start, control1, control2), bend(control1, control2, end));
+    const double sharpest =
+        std::max(bend(start, control1, control2), bend(control1, control2, end));
     const double needed = std::ceil(std::sqrt(0.75 * sharpest / curveTolerance));
     const int segments = static_cast<int>(std::fmin(needed, mostCurveSegments));
 

@@ -92,9 +92,11 @@ void ofRect(const ofRectangle& box) {
     if (style().fill) {
         ofPaintBox(box);
     } else {
-        ofPaintStroke(
-            {{box.x, box.y}, {box.right(), box.y}, {box.right(), box.bottom()}, {box.x, box.bottom()}},
-            true);
+        ofPaintStroke({{box.x, box.y},
+                       {box.right(), box.y},
+                       {box.right(), box.bottom()},
+                       {box.x, box.bottom()}},
+                      true);
     }
 }
 

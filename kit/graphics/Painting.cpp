@@ -24,9 +24,9 @@ void paintRibbon(const ofContour& left, bool leftOpaque, const ofContour& right,
                  bool closed) {
     for (std::size_t i = closed ? 0 : 1; i < left.size(); ++i) {
         const std::size_t before = (i + left.size() - 1) % left.size();
-        ofGetRenderer().addQuad({}, {vertexAt(left[before], leftOpaque), vertexAt(left[i], leftOpaque),
-                                    vertexAt(right[i], rightOpaque),
-                                    vertexAt(right[before], rightOpaque)});
+        ofGetRenderer().addQuad({}, {vertexAt(left[before], leftOpaque),
+                                     vertexAt(left[i], leftOpaque), vertexAt(right[i], rightOpaque),
+                                     vertexAt(right[before], rightOpaque)});
     }
 }
 
@@ -55,8 +55,8 @@ ofContour parallelTo(const ofContour& contour, bool closed, float distance) {
 
 void ofPaintBox(const ofRectangle& box) {
     ofGetRenderer().addQuad({}, {vertexAt({box.x, box.y}), vertexAt({box.right(), box.y}),
-                                vertexAt({box.right(), box.bottom()}),
-                                vertexAt({box.x, box.bottom()})});
+                                 vertexAt({box.right(), box.bottom()}),
+                                 vertexAt({box.x, box.bottom()})});
 }
 
 void ofPaintContours(const std::vector<ofContour>& contours, ofPolyWindingMode mode) {
@@ -103,7 +103,8 @@ ofContour ofCircleContour(ofPoint centre, float radius) {
     ofContour contour;
     for (int i = 0; i < circleSegments; ++i) {
         const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / circleSegments;
-        contour.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
+        contour.push_back(
+            {centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
     }
     return contour;
 }

@@ -4,23 +4,6 @@
 #include "kit/graphics/Painting.h"
 #include "kit/graphics/Renderer.h"
 
-namespace {
-
-ofColor fromHex(std::uint32_t rgb) {
-    return {static_cast<unsigned char>(rgb >> 16), static_cast<unsigned char>(rgb >> 8),
-            static_cast<unsigned char>(rgb)};
-}
-
-} // namespace
-
-void ofPath::setFillHexColor(std::uint32_t rgb) {
-    fillColor = fromHex(rgb);
-}
-
-void ofPath::setStrokeHexColor(std::uint32_t rgb) {
-    strokeColor = fromHex(rgb);
-}
-
 void ofPath::moveTo(ofPoint point) {
     subPaths.push_back({{point}});
 }

@@ -12,8 +12,8 @@ class ofPath {
 public:
     void setFilled(bool isFilled) { filled = isFilled; }
     void setPolyWindingMode(ofPolyWindingMode mode) { windingMode = mode; }
-    void setFillHexColor(std::uint32_t rgb);
-    void setStrokeHexColor(std::uint32_t rgb);
+    void setFillHexColor(std::uint32_t rgb) { fillColor = ofColorFromHex(rgb); }
+    void setStrokeHexColor(std::uint32_t rgb) { strokeColor = ofColorFromHex(rgb); }
 
     /// With a width of 0 no outline is drawn.
     void setStrokeWidth(float width) { strokeWidth = width; }

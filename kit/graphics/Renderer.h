@@ -15,7 +15,8 @@
 /// Something other than the window that drawing can land in.
 class ofRenderTarget {
 public:
-    /// The frame buffer to draw into, whose content is about to change; none when it has no storage.
+    /// The frame buffer to draw into, whose content is about to change; none when it has no
+    /// storage.
     virtual std::optional<GLuint> beginChange() = 0;
 
     /// Takes over a clear that needs no storage yet; false leaves the clear to the caller.

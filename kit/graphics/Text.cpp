@@ -187,5 +187,6 @@ void ofText::drawPart(float x, float baseline, float offset, float width) {
         state->textureLeft = left;
     }
     const int ascent = PANGO_PIXELS(pango_layout_get_baseline(state->layout.get()));
-    state->texture.draw(std::round(x), std::round(baseline) - static_cast<float>(ascent + overhang));
+    state->texture.draw(std::round(x),
+                        std::round(baseline) - static_cast<float>(ascent + overhang));
 }

@@ -95,9 +95,9 @@ void ofTexture::draw(const ofRectangle& area) const {
     const auto v = static_cast<float>(height);
     const ofMaterial material{name.get(), format == GL_RGB && tint.a == ofColor::limit};
     renderer.addQuad(material, {{{{area.x, area.y}, {0, 0}, tint},
-                                   {{area.right(), area.y}, {u, 0}, tint},
-                                   {{area.right(), area.bottom()}, {u, v}, tint},
-                                   {{area.x, area.bottom()}, {0, v}, tint}}});
+                                 {{area.right(), area.y}, {u, 0}, tint},
+                                 {{area.right(), area.bottom()}, {u, v}, tint},
+                                 {{area.x, area.bottom()}, {0, v}, tint}}});
 }
 
 void ofTexture::setParameter(GLenum parameter, GLint value) {

@@ -24,7 +24,8 @@ std::optional<Matrix> operation(std::string_view name, const std::vector<double>
     }
     if (name == "rotate" && (count == 1 || count == 3)) {
         const Point pivot = count == 3 ? Point{v[1], v[2]} : Point{};
-        return Matrix::translation(pivot) * Matrix::rotation(v[0]) * Matrix::translation(pivot * -1);
+        return Matrix::translation(pivot) * Matrix::rotation(v[0]) *
+               Matrix::translation(pivot * -1);
     }
     if (name == "skewX" && count == 1) {
         return Matrix{1, 0, std::tan(v[0] * radiansPerDegree), 1, 0, 0};
@@ -45,8 +46,12 @@ Matrix Matrix::rotation(double degrees) {
 
 Matrix Matrix::operator*(const Matrix& inner) const {
     const Point shift = *this * Point{inner.e, inner.f};
-    return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
-            b * inner.c + d * inner.d, shift.x, shift.y};
+    return {a * inner.a + c * inner.b,
+            b * inner.a + d * inner.b,
+            a * inner.c + c * inner.d,
+            b * inner.c + d * inner.d,
+            shift.x,
+            shift.y};
 }
 
 double Matrix::meanScale() const {

@@ -67,8 +67,8 @@ void Outline::arcTo(const Arc& arc, Point end) {
 
     // Worked in the frame in which the ellipse is a unit circle and the chord's middle the origin.
     const Point radii{std::abs(arc.radii.x), std::abs(arc.radii.y)};
-    Point start = Matrix::scaling({1 / radii.x, 1 / radii.y}) *
-                  Matrix::rotation(-arc.tiltDegrees) * ((pen - end) * 0.5);
+    Point start = Matrix::scaling({1 / radii.x, 1 / radii.y}) * Matrix::rotation(-arc.tiltDegrees) *
+                  ((pen - end) * 0.5);
     const double growth = std::max(std::hypot(start.x, start.y), 1.0);
     start = start * (1 / growth);
     const double halfChord = std::min(std::hypot(start.x, start.y), 1.0);

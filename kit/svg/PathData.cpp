@@ -104,10 +104,8 @@ private:
     }
 
     void arc() {
-        const Arc shape{{number(), number()},
-                        number(),
-                        required(scanner.flag()),
-                        required(scanner.flag())};
+        const Arc shape{
+            {number(), number()}, number(), required(scanner.flag()), required(scanner.flag())};
         outline.arcTo(shape, point());
     }
 

@@ -148,8 +148,10 @@ private:
         diagram.shapes.push_back(std::move(shape));
     }
 
-    void addOutline(std::string_view element, const Attributes& attributes, const Context& context) {
-        if (const std::optional<Outline> outline = outlineOf(element, attributes, context.viewport)) {
+    void addOutline(std::string_view element, const Attributes& attributes,
+                    const Context& context) {
+        if (const std::optional<Outline> outline =
+                outlineOf(element, attributes, context.viewport)) {
             svgtiny_shape shape = styledShape(context);
             shape.path = outline->encode(context.transform);
             diagram.shapes.push_back(std::move(shape));
@@ -214,8 +216,9 @@ std::unique_ptr<svgtiny_diagram> svgtiny_create() {
 svgtiny_code svgtiny_parse(svgtiny_diagram* diagram, const char* text, std::size_t size,
                            const char* /*url*/, int viewportWidth, int viewportHeight) {
     try {
-        return svg::parse(*diagram, {text, strnlen(text, size)},
-                          {static_cast<double>(viewportWidth), static_cast<double>(viewportHeight)});
+        return svg::parse(
+            *diagram, {text, strnlen(text, size)},
+            {static_cast<double>(viewportWidth), static_cast<double>(viewportHeight)});
     } catch (const std::bad_alloc&) {
         return svgtiny_OUT_OF_MEMORY;
     } catch (const Poco::Exception&) {

@@ -44,7 +44,8 @@ bool Scanner::skip(char character) {
 std::optional<double> Scanner::number() {
     skipSpace();
     const bool negative = remaining.starts_with('-');
-    const std::string_view digits = remaining.substr(negative || remaining.starts_with('+') ? 1 : 0);
+    const std::string_view digits =
+        remaining.substr(negative || remaining.starts_with('+') ? 1 : 0);
     // Left to itself from_chars would also take "inf" and "nan".
     if (digits.empty() || !(isDigit(digits.front()) || digits.front() == '.')) {
         return std::nullopt;

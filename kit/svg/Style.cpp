@@ -65,7 +65,8 @@ std::optional<svgtiny_colour> parseRgb(std::string_view text) {
         }
         const double level = scanner.skip('%') ? *value * 255 / 100 : *value;
         scanner.skip(',');
-        colour = colour << 8 | static_cast<svgtiny_colour>(std::lround(std::clamp(level, 0., 255.)));
+        colour =
+            colour << 8 | static_cast<svgtiny_colour>(std::lround(std::clamp(level, 0., 255.)));
     }
     return colour;
 }

@@ -63,14 +63,15 @@ ofFileDialogResult ofSystemLoadDialog(const std::string& title) {
         ofLogError("ofSystemLoadDialog") << "couldn't start GTK";
         return ofFileDialogResult();
     }
-    const Dialog dialog(gtk_file_chooser_dialog_new(
-        title.c_str(), nullptr, GTK_FILE_CHOOSER_ACTION_OPEN, "_Cancel", GTK_RESPONSE_CANCEL,
-        "_Open", GTK_RESPONSE_ACCEPT, nullptr));
+    const Dialog dialog(
+        gtk_file_chooser_dialog_new(title.c_str(), nullptr, GTK_FILE_CHOOSER_ACTION_OPEN, "_Cancel",
+                                    GTK_RESPONSE_CANCEL, "_Open", GTK_RESPONSE_ACCEPT, nullptr));
     gtk_dialog_set_default_response(GTK_DIALOG(dialog.get()), GTK_RESPONSE_ACCEPT);
     if (runModally(dialog) != GTK_RESPONSE_ACCEPT) {
         return ofFileDialogResult();
     }
-    const ofHandle<char, g_free> path(gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog.get())));
+    const ofHandle<char, g_free> path(
+        gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog.get())));
     return ofFileDialogResult(path ? path.get() : "");
 }
 

@@ -16,7 +16,8 @@ void ofInputQueue::deliver() {
         const Input input = std::move(pending.front());
         pending.pop_front();
         std::visit([this](const auto& what) { this->send(what); }, input);
-        if (const auto* change = std::get_if<Button>(&input); change != nullptr && change->pressed) {
+        if (const auto* change = std::get_if<Button>(&input);
+            change != nullptr && change->pressed) {
             return;
         }
     }

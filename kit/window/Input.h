@@ -31,8 +31,8 @@ public:
     bool empty() const { return pending.empty(); }
     bool buttonHeld() const { return !held.empty(); }
 
-    /// Delivers in order and stops after a button press, so that a frame can act on the press before
-    /// anything later happens.
+    /// Delivers in order and stops after a button press, so that a frame can act on the press
+    /// before anything later happens.
     void deliver();
 
     /// For the end of a dialog: forgets the waiting clicks, keys and close requests, and lets go of

@@ -21,7 +21,8 @@ constexpr double keyWaitSeconds = 0.01;
 ofResult glfwFailure(const std::string& what) {
     const char* description = nullptr;
     glfwGetError(&description);
-    return ofResult::failure(what + (description != nullptr ? std::string(": ") + description : ""));
+    return ofResult::failure(what +
+                             (description != nullptr ? std::string(": ") + description : ""));
 }
 
 std::optional<ofMouseButton> translateButton(int button) {

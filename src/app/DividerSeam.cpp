@@ -38,7 +38,8 @@ void fillRegion(FittedList edge, ofColor color, ClosingY closingY) {
 void fillRows(int width, int top, int bottom, ofColor color) {
     ofFill();
     ofSetColor(color);
-    ofRect({0, static_cast<float>(top), static_cast<float>(width), static_cast<float>(bottom - top)});
+    ofRect(
+        {0, static_cast<float>(top), static_cast<float>(width), static_cast<float>(bottom - top)});
 }
 
 } // namespace
@@ -82,7 +83,8 @@ void ofApp::renderMask() {
 
     ofPushMatrix();
     ofTranslate(width * 0.5F, static_cast<float>(cutBand.top()) + half);
-    fillRegion(fitDivider(width, 2 * half, PATH_TOP), upperPartColor, [half](float) { return -half; });
+    fillRegion(fitDivider(width, 2 * half, PATH_TOP), upperPartColor,
+               [half](float) { return -half; });
     fillRegion(fitDivider(width, 2 * half, PATH_BOTTOM), lowerPartColor,
                [half](float) { return half; });
     ofPopMatrix();
@@ -94,7 +96,8 @@ void ofApp::renderMask() {
     maskFbo->end();
 }
 
-/// Draws around the origin, in a box as wide and high as the pointer is far from the window's corner.
+/// Draws around the origin, in a box as wide and high as the pointer is far from the window's
+/// corner.
 void ofApp::drawDividerPreview() {
     const auto w = static_cast<float>(mouseX);
     const auto h = static_cast<float>(mouseY);

@@ -41,7 +41,8 @@ void ofApp::draw() {
         ofPopMatrix();
     } else if (effect == EFFECT_DIVIDER && currentDivider != nullptr && mouseX > 0 && mouseY > 0) {
         ofPushMatrix();
-        ofTranslate(static_cast<float>(ofGetWidth() * 0.5), static_cast<float>(ofGetHeight() * 0.5));
+        ofTranslate(static_cast<float>(ofGetWidth() * 0.5),
+                    static_cast<float>(ofGetHeight() * 0.5));
         drawDividerPreview();
         ofPopMatrix();
     }
@@ -68,7 +69,8 @@ void ofApp::drawChecker() {
 
 void ofApp::drawCaption() const {
     ofPushMatrix();
-    ofTranslate(static_cast<float>(imageSize.width + gap), static_cast<float>(outputHeight() + gap));
+    ofTranslate(static_cast<float>(imageSize.width + gap),
+                static_cast<float>(outputHeight() + gap));
     ofSetColor(captionBoxColor);
     ofFill();
     ofRect({0, 0, static_cast<float>(imageSize.width), captionHeight});

@@ -70,7 +70,8 @@ void ofApp::renderStrips() {
     const int rowsBelow = imageSize.height - cutBand.bottom();
     topRect = {0, 0, width, top, 0, 0, width, top};
     seamRect = {0, top, width, seamBand.height(), 0, top, width, cutBand.height()};
-    bottomRect = {0, top + seamBand.height(), width, rowsBelow, 0, cutBand.bottom(), width, rowsBelow};
+    bottomRect = {0, top + seamBand.height(), width, rowsBelow,
+                  0, cutBand.bottom(),        width, rowsBelow};
 
     // Blending would multiply a translucent pixel by its own alpha; kept rows must stay exact.
     const ofScopedOverwrite unblended;
@@ -78,6 +79,11 @@ void ofApp::renderStrips() {
     ofClear({0, 0, 0, 0});
     if (effect == EFFECT_THREEDOTS) {
         effectThreedots(seamRect);
+        // The strips cover what overhangs a thin seam, but at the image's end no strip follows.
+        ofSetColor({0, 0, 0, 0});
+        ofFill();
+        ofRect({0, static_cast<float>(outputHeight()), static_cast<float>(width),
+                static_cast<float>(dotsFbo.getHeight())});
     }
     // Only the fold is filtered: far down a tall image, a filter's rounding would mix neighbours.
     ofTexture& source = image.getTextureReference();
@@ -109,7 +115,8 @@ void ofApp::effectBook(const UVrect& rect) const {
         glColor4f(shade, shade, shade, 1);
     };
 
-    // Each quad shows as many source rows as the next, in less height the deeper in the fold it lies.
+    // Each quad shows as many source rows as the next, in less height the deeper in the fold it
+    // lies.
     Edge edge = upperEdgeOf(rect);
     float depth = 0;
     for (int quad = 0; quad < 2 * bookSteps; ++quad) {

@@ -17,7 +17,8 @@ void layOnWhite(ofPixels& pixels, int top, int rows) {
         for (int x = 0; x < pixels.getWidth(); ++x) {
             const ofColor color = pixels.getColor(x, y);
             const auto over = [&color](int channel) {
-                return static_cast<unsigned char>(full - ((full - channel) * color.a + full / 2) / full);
+                return static_cast<unsigned char>(full -
+                                                  ((full - channel) * color.a + full / 2) / full);
             };
             pixels.setColor(x, y, {over(color.r), over(color.g), over(color.b)});
         }
@@ -49,7 +50,8 @@ void ofApp::saveTruncated() {
         }
         saved = saveImage(result, path, OF_IMAGE_QUALITY_BEST);
     } else {
-        ofLogError("ofApp") << "saveTruncated(): couldn't save \"" << path << "\", " << saved.reason();
+        ofLogError("ofApp") << "saveTruncated(): couldn't save \"" << path << "\", "
+                            << saved.reason();
     }
     if (!saved) {
         ofSystemAlertDialog("The result was not saved.\n\n" + path + ": " + saved.reason() + ".");

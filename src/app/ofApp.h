@@ -100,7 +100,8 @@ public:
     bool hoverBandBottom = false;
     bool hoverSeamTop = false;
     bool hoverSeamBottom = false;
-    /// In a pan, the last pointer position; in another drag, y is the pointer's offset from the line.
+    /// In a pan, the last pointer position; in another drag, y is the pointer's offset from the
+    /// line.
     PixelPoint pressPoint;
     /// Where the source's top left corner lies in the window.
     PixelPoint viewOffset;

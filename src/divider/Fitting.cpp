@@ -88,5 +88,7 @@ FittedList SvgToPath::copyOf(PathSelection sel) const {
         }
         return copies;
     };
-    return sel == PATH_TOP ? copy(topPoints) : sel == PATH_BOTTOM ? copy(bottomPoints) : copy(points);
+    return sel == PATH_TOP      ? copy(topPoints)
+           : sel == PATH_BOTTOM ? copy(bottomPoints)
+                                : copy(points);
 }

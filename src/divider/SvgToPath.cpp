@@ -54,9 +54,10 @@ void SvgToPath::measure() {
 }
 
 void SvgToPath::markEndsAndCentre() {
-    const auto [leftmost, rightmost] = std::minmax_element(
-        points.begin(), points.end(),
-        [](const auto& one, const auto& other) { return one->end().x < other->end().x; });
+    const auto [leftmost, rightmost] =
+        std::minmax_element(points.begin(), points.end(), [](const auto& one, const auto& other) {
+            return one->end().x < other->end().x;
+        });
     const float leftEndX = (*leftmost)->end().x;
     const float rightEndX = (*rightmost)->end().x;
 

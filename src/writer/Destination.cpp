@@ -44,6 +44,6 @@ std::optional<std::string> resolveDestination(const std::string& path) {
 bool leadsToSameFile(const std::string& path, const std::string& other) {
     const std::optional<std::string> destination = resolveDestination(path);
     std::error_code missing;
-    return destination &&
-           (destination == resolveDestination(other) || fs::equivalent(*destination, other, missing));
+    return destination && (destination == resolveDestination(other) ||
+                           fs::equivalent(*destination, other, missing));
 }

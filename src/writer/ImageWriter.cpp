@@ -59,7 +59,8 @@ ofResult encode(FREE_IMAGE_FORMAT format, const ofBitmap& bitmap, const std::str
         FreeImageIO io{WatchedFile::read, WatchedFile::write, WatchedFile::seek, WatchedFile::tell};
         WatchedFile file{stream};
         ofTakeFreeImageMessages();
-        const bool encoded = FreeImage_SaveToHandle(format, bitmap.get(), &io, &file, flags) != FALSE;
+        const bool encoded =
+            FreeImage_SaveToHandle(format, bitmap.get(), &io, &file, flags) != FALSE;
         file.note(std::ferror(stream) == 0);
         if (file.error != 0) {
             return systemFailure(file.error);
@@ -108,7 +109,8 @@ ofBitmap sameDepthBitmap(ofPixels_<Channel>& pixels) {
 }
 
 template <typename Channel>
-ofResult writeImage(ofPixels_<Channel>& pixels, const std::string& path, ofImageQualityType quality) {
+ofResult writeImage(ofPixels_<Channel>& pixels, const std::string& path,
+                    ofImageQualityType quality) {
     if (ofResult folder = ofFilePath::createEnclosingDirectory(path); !folder) {
         return folder;
     }

@@ -19,6 +19,11 @@ public:
     std::string out() const { return outBuffer.str(); }
     std::string err() const { return errBuffer.str(); }
 
+    void clear() {
+        outBuffer.str("");
+        errBuffer.str("");
+    }
+
 private:
     std::stringbuf outBuffer;
     std::stringbuf errBuffer;

@@ -1,0 +1,82 @@
+#include "kit/graphics/Fbo.h"
+#include "kit/graphics/Drawing.h"
+#include "kit/graphics/Gl.h"
+#include "tests/support/TestImages.h"
+#include "tests/support/WindowTest.h"
+
+#include <gmock/gmock.h>
+
+#include <vector>
+
+namespace {
+
+using Fbo = WindowTest;
+
+constexpr ofColor red{255, 0, 0};
+constexpr ofColor blue{0, 0, 255};
+
+void fill(ofFbo& buffer, ofColor color) {
+    buffer.begin();
+    ofSetColor(color);
+    ofRect({0, 0, static_cast<float>(buffer.getWidth()), static_cast<float>(buffer.getHeight())});
+    buffer.end();
+    ofSetColor({});
+}
+
+TEST_F(Fbo, StepsDownThroughTheSampleCountsAndStillDraws) {
+    static std::vector<int> asked;
+    asked.clear();
+    const ScopedDriverFault<PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC> noSamples(
+        glRenderbufferStorageMultisample,
+        [](GLenum, GLsizei samples, GLenum, GLsizei, GLsizei) { asked.push_back(samples); });
+    ofFbo buffer;
+    buffer.allocate(4, 4, GL_RGBA, 4);
+    ASSERT_TRUE(buffer.reserveStorage());
+    EXPECT_THAT(asked, testing::ElementsAre(4, 2));
+    fill(buffer, red);
+    EXPECT_TRUE(rowsAre(contentOf(buffer), 0, 4, red));
+}
+
+TEST_F(Fbo, ABufferBeyondTheDriversLimitFailsAndSaysSo) {
+    ofFbo buffer;
+    buffer.allocate(8, 4 * ofGetMaxImageSide(), GL_RGBA, 0);
+    EXPECT_FALSE(buffer.reserveStorage());
+    EXPECT_THAT(output.err(), testing::HasSubstr("couldn't get storage"));
+    ofPixels pixels;
+    EXPECT_FALSE(buffer.getTextureReference().readToPixels(pixels));
+}
+
+TEST_F(Fbo, AClearNeedsNoStorageAndShowsOnceThereIsSome) {
+    ofFbo buffer;
+    {
+        const auto fault = refuseFramebuffers();
+        buffer.allocate(4, 4, GL_RGBA, 1000);
+        buffer.begin();
+        ofClear(blue);
+        buffer.end();
+    }
+    EXPECT_THAT(output.out(), testing::HasSubstr("lowering 1000 samples"));
+    EXPECT_EQ(output.err(), "");
+    EXPECT_TRUE(rowsAre(contentOf(buffer), 0, 4, blue));
+}
+
+TEST_F(Fbo, EveryPartThatIsShownOrReadIsResolvedAfterAChange) {
+    ofFbo tall;
+    ofFbo view;
+    tall.allocate(4, 100, GL_RGBA, 4);
+    view.allocate(4, 10, GL_RGBA, 0);
+    for (const ofColor color : {red, blue}) {
+        fill(tall, color);
+        for (const float top : {0.0F, 5.0F, 90.0F}) {
+            view.begin();
+            ofClear({0, 0, 0});
+            ofTranslate(0, -top);
+            tall.draw(0, 0);
+            view.end();
+            EXPECT_TRUE(rowsAre(contentOf(view), 0, 10, color)) << top;
+        }
+        EXPECT_TRUE(rowsAre(contentOf(tall), 0, 100, color));
+    }
+}
+
+} // namespace
