@@ -80,8 +80,8 @@ public:
         frame();
     }
 
-    void next() { click(*app.nextButton); }
-    void save() { click(*app.saveButton); }
+    void next() const { click(*app.nextButton); }
+    void save() const { click(*app.saveButton); }
 
     void choose(const std::string& effect) {
         app.effectRadio->activateToggle(effect);

@@ -19,8 +19,8 @@ namespace {
 
 /// With these FreeImage still hands out a bitmap, but part of it is made up.
 bool warnsOfMissingPixels(const std::string& messages) {
-    constexpr std::array warnings{"remature end of", "bad Huffman code", "instead of RST",
-                                  "may be incomplete"};
+    constexpr std::array warnings{"Premature end of", "premature end of", "bad Huffman code",
+                                  "instead of RST", "may be incomplete"};
     return std::any_of(warnings.begin(), warnings.end(), [&messages](const char* warning) {
         return messages.find(warning) != std::string::npos;
     });

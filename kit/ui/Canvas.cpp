@@ -87,9 +87,8 @@ ofxUIWidget* ofxUICanvas::widgetAt(ofPoint point) const {
 }
 
 void ofxUICanvas::hover(std::optional<ofPoint> pointer) {
-    const ofxUIWidget* under = pointer ? widgetAt(*pointer) : nullptr;
     for (const auto& widget : widgets) {
-        widget->hover(widget.get() == under ? pointer : std::nullopt);
+        widget->hover(pointer);
     }
 }
 

@@ -50,7 +50,7 @@ void ofxUIRadio::draw() {
 
 void ofxUIRadio::hover(std::optional<ofPoint> pointer) {
     for (const auto& toggle : toggles) {
-        toggle->hover(pointer && toggle->getRect().inside(*pointer) ? pointer : std::nullopt);
+        toggle->hover(pointer);
     }
 }
 

@@ -44,8 +44,10 @@ public:
 
     virtual void draw() = 0;
 
-    /// None when the pointer is elsewhere.
-    virtual void hover(std::optional<ofPoint> pointer) { hovered = pointer.has_value(); }
+    /// None when the pointer has left the window.
+    virtual void hover(std::optional<ofPoint> pointer) {
+        hovered = pointer && rect.inside(*pointer);
+    }
 
     /// A press of the left button on the widget, which then also gets the drags and the release.
     virtual void press(ofPoint /*pointer*/) {}

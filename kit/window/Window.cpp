@@ -118,11 +118,11 @@ void ofWindow::setTitle(const std::string& title) {
 void ofWindow::runUntilClosed() {
     while (!input.closeRequested()) {
         renderFrame();
-        // Dialogs open on a press, so the frames of a drag need not pay for the copy.
-        if (!input.buttonHeld() && !lastFrame.loadScreenData(width, height)) {
-            ofLogWarning("ofWindow") << "no memory to keep the frame for repainting";
+        // A dialog in the middle of the frame has spoilt its picture, and asked for another.
+        if (!needsRepaint) {
+            keepFrame();
+            showFrame();
         }
-        showFrame();
         glfwPollEvents();
         while (input.empty() && !needsRepaint) {
             glfwWaitEvents();
@@ -210,6 +210,13 @@ void ofWindow::installCallbacks() {
         self.needsRepaint = true;
         self.input.push(ofResizeEventArgs{newWidth, newHeight});
     });
+}
+
+void ofWindow::keepFrame() {
+    // Dialogs open on a press, so the frames of a drag need not pay for the copy.
+    if (!input.buttonHeld() && !lastFrame.loadScreenData(width, height)) {
+        ofLogWarning("ofWindow") << "no memory to keep the frame for repainting";
+    }
 }
 
 void ofWindow::beginFrame() {

@@ -47,6 +47,7 @@ private:
     };
 
     void installCallbacks();
+    void keepFrame();
     void beginFrame();
 
     std::unique_ptr<GLFWwindow, Destroyer> handle;

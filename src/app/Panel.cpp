@@ -80,6 +80,7 @@ void ofApp::guiEvent(ofxUIEventArgs& event) {
     }
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it changes the panel
 void ofApp::fileInfo(const std::string& text) {
     fileLabel->setLabel(text.empty() ? "no file" : text);
     fileLabel->setColorFill(text.empty() ? noFileColor : fileColor);

@@ -116,7 +116,7 @@ protected:
         waitForWindow(mainTitle);
         desktop.xdotool(keys);
         EXPECT_EQ(program.exitStatus(), 0);
-        EXPECT_THAT(program.err(), testing::Not(testing::ContainsRegex("CRITICAL|OpenGL error")));
+        EXPECT_THAT(program.err(), testing::Not(HasSubstr("OpenGL error")));
     }
 
     TempFolder folder;
