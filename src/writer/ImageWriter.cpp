@@ -38,7 +38,8 @@ struct WatchedFile {
     static unsigned write(void* buffer, unsigned size, unsigned count, fi_handle handle) {
         const auto written = std::fwrite(buffer, size, count, from(handle).stream);
         from(handle).note(written == count || size == 0);
-        return static_cast<unsigned>(written);
+        // The failure is ours to report: told of it, the JPEG saver leaks on its way out.
+        return count;
     }
 
     static int seek(fi_handle handle, long offset, int origin) {

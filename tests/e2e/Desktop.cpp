@@ -73,8 +73,13 @@ Desktop::Desktop(const std::vector<std::string>& serverOptions)
 Desktop::~Desktop() = default;
 
 std::vector<std::string> Desktop::environment() const {
-    return {"DISPLAY=" + display, "XDG_CONFIG_HOME=" + home.path(), "XDG_DATA_HOME=" + home.path(),
-            "LC_ALL=C.UTF-8",     "GSETTINGS_BACKEND=memory",       "NO_AT_BRIDGE=1"};
+    return {"DISPLAY=" + display,
+            "XDG_CACHE_HOME=" + home.path(),
+            "XDG_CONFIG_HOME=" + home.path(),
+            "XDG_DATA_HOME=" + home.path(),
+            "LC_ALL=C.UTF-8",
+            "GSETTINGS_BACKEND=memory",
+            "NO_AT_BRIDGE=1"};
 }
 
 std::string Desktop::xdotool(const std::string& script, const std::string& text) const {

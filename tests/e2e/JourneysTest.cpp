@@ -93,12 +93,14 @@ protected:
         waitFor("the dialog to close", [&] { return !desktop.isShown(dialog); });
     }
 
-    void pickFile(const std::string& title, const std::string& path) {
+    /// The test's folder is the program's home. On the way to its full path the chooser would list
+    /// the shared temporary folder, and GTK leaks the name of any entry that vanishes meanwhile.
+    void pickFile(const std::string& title, const std::string& name) {
         const Desktop::WindowId chooser = waitForWindow(title);
         desktop.waitUntilStill();
         desktop.xdotool("key ctrl+l");
         desktop.waitUntilStill();
-        desktop.xdotool("type", path);
+        desktop.xdotool("type", "~/" + name);
         desktop.waitUntilStill();
         // The chooser takes no notice of Return while it is still looking the path up.
         waitFor("the chooser to close", [&] {
@@ -121,7 +123,7 @@ protected:
 
     TempFolder folder;
     Desktop desktop;
-    Process program{{PROGRAM}, desktop.environment()};
+    Process program{{"HOME=" + folder.path(), PROGRAM}, desktop.environment()};
     Desktop::WindowId window = 0;
     std::vector<std::string> effects{"none", "book", "three dots"};
 };
@@ -131,7 +133,7 @@ TEST_F(Journey, OpenCutMarkTheSeamAndSave) {
     const std::string path = writeWithPixbuf(source, folder / "long.png");
     const std::string original = readFile(path);
     desktop.xdotool(clickOn(openRow));
-    pickFile("Open image to truncate", path);
+    pickFile("Open image to truncate", "long.png");
     waitForWindow(mainTitle);
     waitForColor({440, 0}, source.getColor(0, 0));
 
@@ -181,7 +183,7 @@ TEST_F(Journey, WorkThroughAFolderThatHoldsABrokenFile) {
 
     desktop.xdotool(clickOn(openBatchRow));
     dismiss(alertTitle, "key Return");
-    pickFile("Open folder of images to truncate", folder / "b.png");
+    pickFile("Open folder of images to truncate", "b.png");
     waitForWindow(mainTitle);
     waitForColor({640, 5}, green);
 

@@ -20,7 +20,7 @@ void waitFor(const std::string& what, const std::function<bool()>& condition);
 
 class Process {
 public:
-    /// `environment` holds NAME=value settings on top of our own.
+    /// `environment` holds NAME=value settings on top of our own; more may lead the command.
     Process(const std::vector<std::string>& command, const std::vector<std::string>& environment);
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
