@@ -43,6 +43,7 @@ Layout makeLayout(const ofFont& font) {
     pango_layout_set_font_description(layout.get(), description.get());
     pango_layout_set_single_paragraph_mode(layout.get(), TRUE);
     // A name that starts in a right-to-left script must not throw its ending and count to the left.
+    pango_context_set_base_dir(context.get(), PANGO_DIRECTION_LTR);
     pango_layout_set_auto_dir(layout.get(), FALSE);
     return layout;
 }

@@ -27,6 +27,9 @@ namespace {
 constexpr std::string_view svgNamespace = "http://www.w3.org/2000/svg";
 constexpr std::size_t deepestNesting = 1000;
 
+/// The parser's time grows with the square of an attribute's length: 10 MiB take a quarter minute.
+constexpr std::size_t longestText = std::size_t{4} << 20;
+
 int toWholeNumber(double value) {
     constexpr double largest = 1e9;
     return static_cast<int>(std::lround(std::clamp<double>(toCoordinate(value), 0, largest)));
@@ -173,13 +176,16 @@ private:
     svgtiny_code code = svgtiny_OK;
 };
 
-/// Editors declare entities for namespaces and styles. Only a bomb or an endless chain needs one
-/// entity to refer to another, so that ends the parse.
+/// Editors declare entities for namespaces and styles. One that refers to another, or that could
+/// blow the text up beyond its limit, is the stuff of a bomb and ends the parse.
 class EntityGuard final : public Poco::XML::DeclHandler {
 public:
+    explicit EntityGuard(std::string_view text)
+        : references(std::count(text.begin(), text.end(), '&')) {}
+
     void internalEntityDecl(const std::string& /*name*/, const std::string& value) override {
-        if (value.find('&') != std::string::npos) {
-            throw Poco::XML::SAXException("an entity refers to another");
+        if (value.find('&') != std::string::npos || value.size() * references > longestText) {
+            throw Poco::XML::SAXException("an entity could expand too far");
         }
     }
 
@@ -188,12 +194,19 @@ public:
     void elementDecl(const std::string& /*name*/, const std::string& /*model*/) override {}
     void externalEntityDecl(const std::string& /*name*/, const std::string* /*publicId*/,
                             const std::string& /*systemId*/) override {}
+
+private:
+    std::size_t references;
 };
 
 svgtiny_code parse(svgtiny_diagram& diagram, std::string_view text, Point viewport) {
+    if (text.size() > longestText) {
+        diagram.error_message = "the file is larger than 4 MiB";
+        return svgtiny_SVG_ERROR;
+    }
     using Poco::XML::XMLReader;
     DiagramBuilder builder(diagram, viewport);
-    EntityGuard guard;
+    EntityGuard guard(text);
     Poco::XML::SAXParser parser;
     parser.setFeature(XMLReader::FEATURE_NAMESPACES, true);
     parser.setFeature(XMLReader::FEATURE_EXTERNAL_GENERAL_ENTITIES, false);

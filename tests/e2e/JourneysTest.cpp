@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,9 @@ protected:
     Desktop::WindowId waitForWindow(const std::string& title) {
         std::optional<Desktop::WindowId> found;
         waitFor("the window \"" + title + "\"", [&] {
+            if (!program.running()) {
+                throw std::runtime_error("the program has ended");
+            }
             found = desktop.focusedWindow();
             return found && desktop.isShown(*found) && desktop.titleOf(*found) == title;
         });

@@ -223,9 +223,11 @@ TEST(SvgReader, BrokenAndHostileTextsGiveAnErrorAndNoShapes) {
     }
     std::string opening;
     std::string closing;
+    std::string references;
     for (int i = 0; i < 200'000; ++i) {
         opening += "<g>";
         closing += "</g>";
+        references += "&e;";
     }
     const std::pair<std::string, svgtiny_code> cases[] = {
         {"", svgtiny_LIBXML_ERROR},
@@ -233,6 +235,9 @@ TEST(SvgReader, BrokenAndHostileTextsGiveAnErrorAndNoShapes) {
         {"<svg>" + path("M0 0") + '\0' + "</svg>", svgtiny_LIBXML_ERROR},
         {"<html>" + path("M0 0") + "</html>", svgtiny_NOT_SVG},
         {bomb + "]>" + document("<text>&p;</text>"), svgtiny_LIBXML_ERROR},
+        {"<!DOCTYPE svg [<!ENTITY e '<line/><line/><line/><line/>'>]>" + document(references),
+         svgtiny_LIBXML_ERROR},
+        {document(path("M0 0" + std::string(5'000'000, ' '))), svgtiny_SVG_ERROR},
         {document(opening + path("M0 0") + closing), svgtiny_SVG_ERROR},
     };
     for (const auto& [text, code] : cases) {
