@@ -142,17 +142,17 @@ ofFbo::Region ofFbo::visibleRegion(float x, float y) const {
             within(std::ceil(area->bottom() - y), height)};
 }
 
-void ofFbo::resolve(const Region& region) {
+void ofFbo::resolve(const Region& needed) {
     ofGetRenderer().flush();
-    const auto [left, top, right, bottom] = region;
-    const bool upToDate = left >= resolved.left && top >= resolved.top && right <= resolved.right &&
-                          bottom <= resolved.bottom;
-    if (!sampleFramebuffer || upToDate || left == right || top == bottom) {
+    if (!sampleFramebuffer || needed.empty() || resolved.contains(needed)) {
         return;
     }
+    // Right after a change more changes are likely, so only what is needed is resolved. A second
+    // request means that the view is moving over a picture at rest, and it all gets done at once.
+    resolved = resolved.empty() ? needed : Region{0, 0, width, height};
+    const auto [left, top, right, bottom] = resolved;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, sampleFramebuffer.get());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, textureFramebuffer.get());
     glBlitFramebuffer(left, top, right, bottom, left, top, right, bottom, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
-    resolved = region;
 }

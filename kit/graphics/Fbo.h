@@ -37,6 +37,12 @@ private:
         int top = 0;
         int right = 0;
         int bottom = 0;
+
+        bool empty() const { return left == right || top == bottom; }
+        bool contains(const Region& other) const {
+            return other.left >= left && other.top >= top && other.right <= right &&
+                   other.bottom <= bottom;
+        }
     };
 
     std::optional<GLuint> beginChange() override;
@@ -45,7 +51,7 @@ private:
     bool makeTextureStorage();
     bool makeSampleStorage(int count);
     Region visibleRegion(float x, float y) const;
-    void resolve(const Region& region);
+    void resolve(const Region& needed);
 
     int width = 0;
     int height = 0;
