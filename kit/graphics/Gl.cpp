@@ -40,10 +40,17 @@ void ofGlDelete(ofGlKind kind, GLuint name) {
     }
 }
 
-ofGlCheck::ofGlCheck() {
+unsigned ofCountStrayGlErrors() {
+    static unsigned count = 0;
     if (const GLenum stray = takeFirstError(); stray != GL_NO_ERROR) {
         ofLogError("ofGl") << "an earlier call left OpenGL error " << stray;
+        ++count;
     }
+    return count;
+}
+
+ofGlCheck::ofGlCheck() {
+    ofCountStrayGlErrors();
 }
 
 bool ofGlCheck::passed() {

@@ -45,10 +45,13 @@ ofGlObject<kind> ofGlGenerate(void (*generate)(GLsizei, GLuint*)) {
     return ofGlObject<kind>(name);
 }
 
+/// How many GL errors have come up so far outside any ofGlCheck. Each is logged when it is found.
+unsigned ofCountStrayGlErrors();
+
 /// Tells whether the GL calls made during its life went through.
 class ofGlCheck {
 public:
-    /// Errors left by earlier calls are logged, so that they are neither lost nor blamed on these.
+    /// Errors left by earlier calls count as stray: they are neither lost nor blamed on these.
     ofGlCheck();
 
     /// Clears the errors that it reports.

@@ -47,6 +47,9 @@ bool ofTexture::readToPixels(ofPixels& pixels) const {
         return false;
     }
     ofGetRenderer().flush();
+    // The software renderer does not always wait for drawing that is under way, and would hand out
+    // the texture's earlier content.
+    glFinish();
     ofGlCheck check;
     glBindTexture(GL_TEXTURE_RECTANGLE, name.get());
     glGetTexImage(GL_TEXTURE_RECTANGLE, 0, format, GL_UNSIGNED_BYTE, pixels.getPixels());

@@ -52,6 +52,7 @@ void ofApp::update() {
         return;
     }
     needsRender = false;
+    glErrorsBeforeRender = ofCountStrayGlErrors();
     if (effect != EFFECT_DIVIDER) {
         renderStrips();
     } else if (currentDivider != nullptr) {

@@ -3,6 +3,7 @@
 
 #include "kit/core/Files.h"
 #include "kit/core/Log.h"
+#include "kit/graphics/Gl.h"
 #include "kit/window/Dialogs.h"
 #include "src/writer/Destination.h"
 #include "src/writer/ImageWriter.h"
@@ -62,7 +63,10 @@ ofResult ofApp::readResult(ofPixels& result) {
     if (!lastRender) {
         return lastRender;
     }
-    if (!outputFbo->getTextureReference().readToPixels(result)) {
+    if (!outputFbo->getTextureReference().readToPixels(result) ||
+        ofCountStrayGlErrors() != glErrorsBeforeRender) {
+        // Whatever the driver failed at, the next try starts from a fresh render.
+        needsRender = true;
         return ofResult::failure("it could not be read back from the graphics driver");
     }
     result.crop(0, 0, imageSize.width, outputHeight());

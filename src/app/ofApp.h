@@ -180,5 +180,7 @@ private:
 
     /// How the last render went. After a failure the output buffer is blank and must not be saved.
     ofResult lastRender = ofResult::success();
+    /// If the count has grown by the time of a save, the output buffer cannot be trusted.
+    unsigned glErrorsBeforeRender = 0;
     ofSubscription guiSubscription;
 };

@@ -54,6 +54,36 @@ TEST_F(Saving, WritesTheResultBesideTheSourceAndASecondSaveReplacesIt) {
     EXPECT_THAT(alerts, testing::IsEmpty());
 }
 
+TEST_F(Saving, WhatLiesOutsideTheWindowIsSavedAsItIsNow) {
+    const ofPixels large = noiseImage(1000, 1500);
+    show(large);
+    for (const char* effect : {"book", "wave"}) {
+        choose(app->effectRadio, effect);
+        for (const int bandHalf : {100, 150, 200}) {
+            setCut({300, bandHalf, 20});
+            frame();
+            save();
+            EXPECT_TRUE(sameRows(readWithPixbuf(folder / "long_truncated.png"), 340 - bandHalf,
+                                 large, 300 + bandHalf, 1200 - bandHalf))
+                << effect << ", " << bandHalf;
+        }
+    }
+}
+
+TEST_F(Saving, NothingIsSavedAfterTheDriverFailedAndTheNextTryRendersAnew) {
+    show(source);
+    {
+        const ScopedDriverFault<PFNGLBLITFRAMEBUFFERPROC> failingResolve(
+            glBlitFramebuffer, [](auto...) { glEnable(GL_NONE); });
+        save();
+    }
+    EXPECT_THAT(alerts, ElementsAre(HasSubstr("not saved")));
+    EXPECT_THAT(folder.names(), ElementsAre("long.png"));
+    output.clear();
+    save();
+    EXPECT_TRUE(sameRows(readWithPixbuf(folder / "long_truncated.png"), 0, source, 0, 50));
+}
+
 TEST_F(Saving, WithAnEmptyQueueOnlyComplains) {
     show(source);
     clickOn(app->nextButton);
