@@ -4,6 +4,7 @@
 #include "kit/core/DecodingRules.h"
 #include "kit/core/Files.h"
 #include "kit/core/FreeImageBridge.h"
+#include "kit/core/Handle.h"
 #include "kit/core/TiffDecoding.h"
 
 #include <unistd.h>
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <new>
 #include <system_error>
@@ -19,16 +22,58 @@ namespace {
 
 /// With these FreeImage still hands out a bitmap, but part of it is made up.
 bool warnsOfMissingPixels(const std::string& messages) {
-    constexpr std::array warnings{"Premature end of", "premature end of", "bad Huffman code",
-                                  "instead of RST", "may be incomplete"};
+    constexpr std::array warnings{"premature end of", "bad Huffman code", "instead of RST",
+                                  "may be incomplete"};
     return std::any_of(warnings.begin(), warnings.end(), [&messages](const char* warning) {
         return messages.find(warning) != std::string::npos;
     });
 }
 
+/// A file for FreeImage to read, which remembers being asked for more than it holds.
+struct Source {
+    ofHandle<std::FILE, std::fclose> file;
+    bool ranDry = false;
+
+    ofBitmap load(FREE_IMAGE_FORMAT format, int flags) {
+        FreeImageIO io{read, nullptr, seek, tell};
+        std::rewind(file.get());
+        ranDry = false;
+        ofTakeFreeImageMessages();
+        return ofBitmap(FreeImage_LoadFromHandle(format, &io, this, flags));
+    }
+
+    static Source& from(fi_handle handle) { return *static_cast<Source*>(handle); }
+
+    static unsigned read(void* buffer, unsigned size, unsigned count, fi_handle handle) {
+        const auto items = std::fread(buffer, size, count, from(handle).file.get());
+        from(handle).ranDry |= items == 0;
+        return static_cast<unsigned>(items);
+    }
+
+    static int seek(fi_handle handle, long offset, int origin) {
+        return std::fseek(from(handle).file.get(), offset, origin);
+    }
+
+    static long tell(fi_handle handle) { return std::ftell(from(handle).file.get()); }
+};
+
+/// FreeImage widens a PNG's greys of fewer than 8 bits, but not the value that is transparent.
+void widenTransparentGrey(std::FILE* png, FIBITMAP* bitmap) {
+    constexpr long depthOffset = 24;
+    constexpr int greyColourType = 0;
+    std::fseek(png, depthOffset, SEEK_SET);
+    const int bits = std::fgetc(png);
+    const int key = FreeImage_GetTransparentIndex(bitmap);
+    if (std::fgetc(png) == greyColourType && bits > 0 && bits < 8 && key >= 0 &&
+        FreeImage_GetBPP(bitmap) == 8) {
+        FreeImage_SetTransparentIndex(bitmap, key * UINT8_MAX / ((1 << bits) - 1));
+    }
+}
+
 ofResult decodeWithFreeImage(FREE_IMAGE_FORMAT format, int flags, const std::string& path,
                              int maxSide, ofPixels& pixels) {
-    const ofBitmap header(FreeImage_Load(format, path.c_str(), FIF_LOAD_NOPIXELS));
+    Source source{ofHandle<std::FILE, std::fclose>(std::fopen(path.c_str(), "rbe"))};
+    const ofBitmap header = source.file ? source.load(format, FIF_LOAD_NOPIXELS) : nullptr;
     if (!header) {
         return ofDamagedImage(ofTakeFreeImageMessages());
     }
@@ -37,11 +82,14 @@ ofResult decodeWithFreeImage(FREE_IMAGE_FORMAT format, int flags, const std::str
         !fits) {
         return fits;
     }
-    ofTakeFreeImageMessages();
-    const ofBitmap bitmap(FreeImage_Load(format, path.c_str(), flags));
+    const ofBitmap bitmap = source.load(format, flags);
     const std::string messages = ofTakeFreeImageMessages();
-    if (!bitmap || warnsOfMissingPixels(messages)) {
+    // The JPEG decoder gives only its first warning, which need not be that the file is cut short.
+    if (!bitmap || warnsOfMissingPixels(messages) || (format == FIF_JPEG && source.ranDry)) {
         return ofDamagedImage(messages);
+    }
+    if (format == FIF_PNG) {
+        widenTransparentGrey(source.file.get(), bitmap.get());
     }
     return ofPixelsFromBitmap(bitmap.get(), pixels);
 }

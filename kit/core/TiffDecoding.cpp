@@ -40,7 +40,7 @@ public:
                    (extraCount == 0 || premultiplied || extraKinds[0] == EXTRASAMPLE_UNASSALPHA);
     }
 
-    bool isUnusual() const {
+    bool isUnusual(bool tiled) const {
         if (colors() == 0 || stored < colors() || !unsignedSamples || bits < 1 || bits > 16) {
             return false;
         }
@@ -48,7 +48,7 @@ public:
         const bool plainDepth = bits == 8 || (bits == 1 && stored == 1) ||
                                 (bits == 16 && photometric != PHOTOMETRIC_MINISWHITE &&
                                  photometric != PHOTOMETRIC_PALETTE);
-        return !plainDepth || (stored != colors() && !plainRgba);
+        return tiled || !plainDepth || (stored != colors() && !plainRgba);
     }
 
     int storedSamples() const { return stored; }
@@ -203,7 +203,7 @@ std::optional<ofResult> ofDecodeUnusualTiff(const std::string& path, int maxSide
         return ofDamagedImage("");
     }
     const Layout layout(tiff.get());
-    if (!layout.isUnusual()) {
+    if (!layout.isUnusual(TIFFIsTiled(tiff.get()) != 0)) {
         return std::nullopt;
     }
     const auto width = field<std::uint32_t>(tiff.get(), TIFFTAG_IMAGEWIDTH);

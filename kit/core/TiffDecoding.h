@@ -1,6 +1,6 @@
 // The TIFF layouts that FreeImage refuses or gets wrong: alpha on grey, palette or CMYK,
-// premultiplied alpha, white-is-zero greys, and depths such as 2 or 12 bits. Their samples come
-// straight from the TIFF library beneath it.
+// premultiplied alpha, white-is-zero greys, tiles, and depths such as 2 or 12 bits. Their samples
+// come straight from the TIFF library beneath it.
 #pragma once
 
 #include "kit/core/Pixels.h"

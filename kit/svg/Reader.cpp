@@ -29,6 +29,10 @@ constexpr std::size_t deepestNesting = 1000;
 
 /// The parser's time grows with the square of an attribute's length: 10 MiB take a quarter minute.
 constexpr std::size_t longestText = std::size_t{4} << 20;
+constexpr std::size_t mostBytesHandedOver = 8 * longestText;
+
+/// Some 20,000 straight steps: far more than a seam can show.
+constexpr std::size_t mostPathValues = 60'000;
 
 int toWholeNumber(double value) {
     constexpr double largest = 1e9;
@@ -61,6 +65,7 @@ public:
 
     void startElement(const std::string& uri, const std::string& name, const std::string& /*qname*/,
                       const Poco::XML::Attributes& written) override {
+        chargeFor(uri, written);
         if (code != svgtiny_OK) {
             return;
         }
@@ -100,6 +105,18 @@ public:
 
 private:
     bool atRoot() const { return contexts.size() == 1; }
+
+    /// A long namespace or attribute default is written once but handed over with every element.
+    void chargeFor(const std::string& uri, const Poco::XML::Attributes& written) {
+        bytesHandedOver += uri.size();
+        for (int i = 0; i < written.getLength(); ++i) {
+            bytesHandedOver += written.getURI(i).size() + written.getLocalName(i).size() +
+                               written.getValue(i).size();
+        }
+        if (bytesHandedOver > mostBytesHandedOver) {
+            throw Poco::XML::SAXException("the document expands too far");
+        }
+    }
 
     Context enter(std::string_view element, const Attributes& attributes) {
         if (contexts.size() > deepestNesting) {
@@ -157,6 +174,10 @@ private:
                 outlineOf(element, attributes, context.viewport)) {
             svgtiny_shape shape = styledShape(context);
             shape.path = outline->encode(context.transform);
+            pathValues += shape.path->size();
+            if (pathValues > mostPathValues) {
+                throw ContentError("too many points");
+            }
             diagram.shapes.push_back(std::move(shape));
         }
     }
@@ -174,6 +195,8 @@ private:
     const Poco::XML::Locator* locator = nullptr;
     std::vector<Context> contexts;
     svgtiny_code code = svgtiny_OK;
+    std::size_t bytesHandedOver = 0;
+    std::size_t pathValues = 0;
 };
 
 /// Editors declare entities for namespaces and styles. One that refers to another, or that could

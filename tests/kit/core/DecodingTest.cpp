@@ -26,7 +26,7 @@ const std::map<std::string, Quarters> quartersByKind{
     {"mono", {{{0, 0, 0}, {255, 255, 255}, {255, 255, 255}, {255, 255, 255}}}},
     {"clear", {{{255, 0, 0}, {0, 255, 0, 170}, {0, 0, 255, 85}, {85, 170, 0}}}},
     {"haze", {{{85, 85, 85}, {85, 85, 85, 170}, {170, 170, 170, 85}, {255, 255, 255}}}},
-    {"keyed", {{{0, 0, 0, 0}, {85, 85, 85}, {170, 170, 170}, {255, 255, 255}}}},
+    {"keyed", {{{0, 0, 0}, {85, 85, 85}, {170, 170, 170}, {255, 255, 255, 0}}}},
 };
 
 std::string sample(const std::string& name) {
@@ -87,6 +87,13 @@ TEST_F(Decoding, EveryWayOfStoringAPictureGivesItsColours) {
     EXPECT_GT(files, 0);
 }
 
+TEST_F(Decoding, TheTransparentGreyOfATwoBitPngIsTheOneItNames) {
+    std::string png = sample("grey-2.png");
+    png.insert(png.find("IDAT") - 4, "\0\0\0\2tRNS\0\3\xEF\x9A\x9C\x82"s);
+    ASSERT_TRUE(decode(png));
+    expectCorners(pixels, quartersByKind.at("keyed"), 0);
+}
+
 TEST_F(Decoding, AJpegIsDecodedAsAnotherDecoderDoesIt) {
     const std::string path = writeWithPixbuf(noiseImage(40, 30), folder / "noise.jpg", "jpeg");
     ASSERT_TRUE(ofDecodeImage(path, anySide, pixels));
@@ -140,6 +147,11 @@ TEST_F(Decoding, AFileThatIsCutShortIsRefused) {
                 << type << kept;
         }
     }
+    // Stray bytes before a marker use up the one warning that the JPEG decoder gives.
+    std::string jpeg = readFile(folder / "jpeg");
+    jpeg.insert(jpeg.find("\xFF\xDB"), "ab");
+    EXPECT_TRUE(decode(jpeg));
+    EXPECT_FALSE(decode(jpeg.substr(0, jpeg.size() * 3 / 4)));
 }
 
 TEST_F(Decoding, OnlyFilesOfTheFourFormatsAreTaken) {

@@ -238,6 +238,10 @@ TEST(SvgReader, BrokenAndHostileTextsGiveAnErrorAndNoShapes) {
         {"<!DOCTYPE svg [<!ENTITY e '<line/><line/><line/><line/>'>]>" + document(references),
          svgtiny_LIBXML_ERROR},
         {document(path("M0 0" + std::string(5'000'000, ' '))), svgtiny_SVG_ERROR},
+        {"<!DOCTYPE svg [<!ATTLIST g style CDATA '" + std::string(500'000, ';') + "'>]>" +
+             document(opening + closing),
+         svgtiny_LIBXML_ERROR},
+        {document(path("M0 0" + std::string(100'000, 'z'))), svgtiny_SVG_ERROR},
         {document(opening + path("M0 0") + closing), svgtiny_SVG_ERROR},
     };
     for (const auto& [text, code] : cases) {
