@@ -84,7 +84,7 @@ void ofFbo::draw(float x, float y) {
 }
 
 std::optional<GLuint> ofFbo::beginChange() {
-    if (!textureFramebuffer && !reserveStorage()) {
+    if (!reserveStorage()) {
         return std::nullopt;
     }
     resolved = {};

@@ -54,8 +54,7 @@ ofGlCheck::ofGlCheck() {
 }
 
 bool ofGlCheck::passed() {
-    failed = takeFirstError() != GL_NO_ERROR || failed;
-    return !failed;
+    return takeFirstError() == GL_NO_ERROR;
 }
 
 void ofGlClear(ofColor color) {

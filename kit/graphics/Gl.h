@@ -54,11 +54,8 @@ public:
     /// Errors left by earlier calls count as stray: they are neither lost nor blamed on these.
     ofGlCheck();
 
-    /// Clears the errors that it reports.
+    /// Clears the errors that it reports, so it is asked once.
     bool passed();
-
-private:
-    bool failed = false;
 };
 
 /// Clears the bound frame buffer.

@@ -28,7 +28,6 @@ public:
 
     void clear();
 
-    bool isAllocated() const { return static_cast<bool>(name); }
     int getWidth() const { return width; }
     int getHeight() const { return height; }
     GLuint getName() const { return name.get(); }
