@@ -4,6 +4,7 @@
 #include "kit/core/DecodingRules.h"
 #include "kit/core/Files.h"
 #include "kit/core/FreeImageBridge.h"
+#include "kit/core/FreeImageFile.h"
 #include "kit/core/Handle.h"
 #include "kit/core/TiffDecoding.h"
 
@@ -29,34 +30,6 @@ bool warnsOfMissingPixels(const std::string& messages) {
     });
 }
 
-/// A file for FreeImage to read, which remembers being asked for more than it holds.
-struct Source {
-    ofHandle<std::FILE, std::fclose> file;
-    bool ranDry = false;
-
-    ofBitmap load(FREE_IMAGE_FORMAT format, int flags) {
-        FreeImageIO io{read, nullptr, seek, tell};
-        std::rewind(file.get());
-        ranDry = false;
-        ofTakeFreeImageMessages();
-        return ofBitmap(FreeImage_LoadFromHandle(format, &io, this, flags));
-    }
-
-    static Source& from(fi_handle handle) { return *static_cast<Source*>(handle); }
-
-    static unsigned read(void* buffer, unsigned size, unsigned count, fi_handle handle) {
-        const auto items = std::fread(buffer, size, count, from(handle).file.get());
-        from(handle).ranDry |= items == 0;
-        return static_cast<unsigned>(items);
-    }
-
-    static int seek(fi_handle handle, long offset, int origin) {
-        return std::fseek(from(handle).file.get(), offset, origin);
-    }
-
-    static long tell(fi_handle handle) { return std::ftell(from(handle).file.get()); }
-};
-
 /// FreeImage widens a PNG's greys of fewer than 8 bits, but not the value that is transparent.
 void widenTransparentGrey(std::FILE* png, FIBITMAP* bitmap) {
     constexpr long depthOffset = 24;
@@ -72,8 +45,9 @@ void widenTransparentGrey(std::FILE* png, FIBITMAP* bitmap) {
 
 ofResult decodeWithFreeImage(FREE_IMAGE_FORMAT format, int flags, const std::string& path,
                              int maxSide, ofPixels& pixels) {
-    Source source{ofHandle<std::FILE, std::fclose>(std::fopen(path.c_str(), "rbe"))};
-    const ofBitmap header = source.file ? source.load(format, FIF_LOAD_NOPIXELS) : nullptr;
+    const ofHandle<std::FILE, std::fclose> stream(std::fopen(path.c_str(), "rbe"));
+    ofFreeImageFile source(stream.get());
+    const ofBitmap header = stream ? source.load(format, FIF_LOAD_NOPIXELS) : nullptr;
     if (!header) {
         return ofDamagedImage(ofTakeFreeImageMessages());
     }
@@ -85,11 +59,11 @@ ofResult decodeWithFreeImage(FREE_IMAGE_FORMAT format, int flags, const std::str
     const ofBitmap bitmap = source.load(format, flags);
     const std::string messages = ofTakeFreeImageMessages();
     // The JPEG decoder gives only its first warning, which need not be that the file is cut short.
-    if (!bitmap || warnsOfMissingPixels(messages) || (format == FIF_JPEG && source.ranDry)) {
+    if (!bitmap || warnsOfMissingPixels(messages) || (format == FIF_JPEG && source.ranDry())) {
         return ofDamagedImage(messages);
     }
     if (format == FIF_PNG) {
-        widenTransparentGrey(source.file.get(), bitmap.get());
+        widenTransparentGrey(stream.get(), bitmap.get());
     }
     return ofPixelsFromBitmap(bitmap.get(), pixels);
 }

@@ -36,7 +36,7 @@ FREE_IMAGE_TYPE bitmapType(int channels) {
     }
 }
 
-/// `colorAt` is given a row of the bitmap as an array of Sample, and a column.
+/// `colorAt` turns one pixel of the bitmap, stored as a Sample, into its colour.
 template <typename Sample, typename ColorAt>
 ofResult convertRows(FIBITMAP* bitmap, ofPixels& pixels, ColorAt colorAt) {
     const int width = static_cast<int>(FreeImage_GetWidth(bitmap));

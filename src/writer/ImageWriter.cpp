@@ -1,12 +1,12 @@
 #include "src/writer/ImageWriter.h"
 
 #include "kit/core/Files.h"
+#include "kit/core/FreeImageFile.h"
 #include "kit/core/Log.h"
 #include "src/writer/Destination.h"
 #include "src/writer/ReplacementFile.h"
 
 #include <array>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -18,53 +18,17 @@ namespace {
 
 constexpr int mostJpegBitsPerPixel = 24;
 
-/// FreeImage's savers pass over failed writes, so the first error is remembered here.
-struct WatchedFile {
-    std::FILE* stream = nullptr;
-    int error = 0;
-
-    static WatchedFile& from(fi_handle handle) { return *static_cast<WatchedFile*>(handle); }
-
-    void note(bool succeeded) {
-        if (!succeeded && error == 0) {
-            error = errno != 0 ? errno : EIO;
-        }
-    }
-
-    static unsigned read(void* buffer, unsigned size, unsigned count, fi_handle handle) {
-        return static_cast<unsigned>(std::fread(buffer, size, count, from(handle).stream));
-    }
-
-    static unsigned write(void* buffer, unsigned size, unsigned count, fi_handle handle) {
-        const auto written = std::fwrite(buffer, size, count, from(handle).stream);
-        from(handle).note(written == count || size == 0);
-        // The failure is ours to report: told of it, the JPEG saver leaks on its way out.
-        return count;
-    }
-
-    static int seek(fi_handle handle, long offset, int origin) {
-        const int result = std::fseek(from(handle).stream, offset, origin);
-        from(handle).note(result == 0);
-        return result;
-    }
-
-    static long tell(fi_handle handle) { return std::ftell(from(handle).stream); }
-};
-
 ofResult encode(FREE_IMAGE_FORMAT format, const ofBitmap& bitmap, const std::string& path,
                 int flags) {
     if (!bitmap) {
         return ofResult::failure("its pixels could not be converted for that format");
     }
     return replaceFile(path, [&](std::FILE* stream) {
-        FreeImageIO io{WatchedFile::read, WatchedFile::write, WatchedFile::seek, WatchedFile::tell};
-        WatchedFile file{stream};
-        ofTakeFreeImageMessages();
-        const bool encoded =
-            FreeImage_SaveToHandle(format, bitmap.get(), &io, &file, flags) != FALSE;
-        file.note(std::ferror(stream) == 0);
-        if (file.error != 0) {
-            return systemFailure(file.error);
+        ofFreeImageFile file(stream);
+        const bool encoded = file.save(format, bitmap.get(), flags);
+        // FreeImage's savers report success even after their writes have failed.
+        if (file.firstError() != 0) {
+            return systemFailure(file.firstError());
         }
         if (!encoded) {
             const std::string detail = ofTakeFreeImageMessages();
