@@ -1,6 +1,6 @@
 #include "bench/TextPage.h"
 
-#include "kit/core/FreeImageBridge.h"
+#include "kit/codec/FreeImageBridge.h"
 #include "kit/core/Handle.h"
 
 #include <pango/pangocairo.h>

@@ -1,6 +1,6 @@
 // Measures the real application on a tall page of text, against FreeImage alone on the same file.
 #include "bench/TextPage.h"
-#include "kit/core/FreeImageBridge.h"
+#include "kit/codec/FreeImageBridge.h"
 #include "kit/graphics/Gl.h"
 #include "kit/window/Runner.h"
 #include "kit/window/Window.h"

@@ -1,6 +1,6 @@
 #include "kit/graphics/Image.h"
 
-#include "kit/core/Decoding.h"
+#include "kit/codec/Decoding.h"
 #include "kit/core/Log.h"
 #include "kit/core/Strings.h"
 

@@ -1,7 +1,7 @@
 #include "src/writer/ImageWriter.h"
 
+#include "kit/codec/FreeImageFile.h"
 #include "kit/core/Files.h"
-#include "kit/core/FreeImageFile.h"
 #include "kit/core/Log.h"
 #include "src/writer/Destination.h"
 #include "src/writer/ReplacementFile.h"

@@ -2,7 +2,7 @@
 // `float` channels.
 #pragma once
 
-#include "kit/core/FreeImageBridge.h"
+#include "kit/codec/FreeImageBridge.h"
 #include "kit/core/Pixels.h"
 #include "kit/core/Result.h"
 

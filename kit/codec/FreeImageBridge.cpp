@@ -1,6 +1,6 @@
-#include "kit/core/FreeImageBridge.h"
+#include "kit/codec/FreeImageBridge.h"
 
-#include "kit/core/DecodingRules.h"
+#include "kit/codec/DecodingRules.h"
 #include "kit/core/Log.h"
 
 #include <tiffio.h>

@@ -1,4 +1,4 @@
-#include "kit/core/FreeImageFile.h"
+#include "kit/codec/FreeImageFile.h"
 
 #include <cerrno>
 

@@ -1,7 +1,7 @@
 // An open file for FreeImage to read or write. It remembers the trouble that FreeImage passes over.
 #pragma once
 
-#include "kit/core/FreeImageBridge.h"
+#include "kit/codec/FreeImageBridge.h"
 
 #include <cstdio>
 

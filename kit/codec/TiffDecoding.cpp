@@ -1,6 +1,6 @@
-#include "kit/core/TiffDecoding.h"
+#include "kit/codec/TiffDecoding.h"
 
-#include "kit/core/DecodingRules.h"
+#include "kit/codec/DecodingRules.h"
 #include "kit/core/Handle.h"
 
 #include <tiffio.h>

@@ -1,4 +1,4 @@
-#include "kit/core/Decoding.h"
+#include "kit/codec/Decoding.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestImages.h"
 

@@ -1,7 +1,7 @@
-#include "kit/core/BmpDecoding.h"
+#include "kit/codec/BmpDecoding.h"
 
-#include "kit/core/DecodingRules.h"
-#include "kit/core/FreeImageBridge.h"
+#include "kit/codec/DecodingRules.h"
+#include "kit/codec/FreeImageBridge.h"
 
 #include <array>
 #include <cstdint>

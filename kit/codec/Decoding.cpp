@@ -1,12 +1,12 @@
-#include "kit/core/Decoding.h"
+#include "kit/codec/Decoding.h"
 
-#include "kit/core/BmpDecoding.h"
-#include "kit/core/DecodingRules.h"
+#include "kit/codec/BmpDecoding.h"
+#include "kit/codec/DecodingRules.h"
+#include "kit/codec/FreeImageBridge.h"
+#include "kit/codec/FreeImageFile.h"
+#include "kit/codec/TiffDecoding.h"
 #include "kit/core/Files.h"
-#include "kit/core/FreeImageBridge.h"
-#include "kit/core/FreeImageFile.h"
 #include "kit/core/Handle.h"
-#include "kit/core/TiffDecoding.h"
 
 #include <unistd.h>
 
