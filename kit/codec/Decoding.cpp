@@ -10,8 +10,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -23,11 +21,8 @@ namespace {
 
 /// With these FreeImage still hands out a bitmap, but part of it is made up.
 bool warnsOfMissingPixels(const std::string& messages) {
-    constexpr std::array warnings{"premature end of", "bad Huffman code", "instead of RST",
-                                  "may be incomplete"};
-    return std::any_of(warnings.begin(), warnings.end(), [&messages](const char* warning) {
-        return messages.find(warning) != std::string::npos;
-    });
+    return ofMentionsAny(
+        messages, {"premature end of", "bad Huffman code", "instead of RST", "may be incomplete"});
 }
 
 /// FreeImage widens a PNG's greys of fewer than 8 bits, but not the value that is transparent.
@@ -81,9 +76,7 @@ ofResult decodeByContent(const std::string& path, int maxSide, ofPixels& pixels)
                                    pixels);
     }
     if (is(FIF_TIFF)) {
-        const std::optional<ofResult> unusual = ofDecodeUnusualTiff(path, maxSide, pixels);
-        return unusual ? *unusual
-                       : decodeWithFreeImage(FIF_TIFF, TIFF_DEFAULT, path, maxSide, pixels);
+        return ofDecodeTiff(path, maxSide, pixels);
     }
     if (is(FIF_BMP)) {
         return ofDecodeBmp(path, maxSide, pixels);

@@ -4,7 +4,9 @@
 #include "kit/core/Result.h"
 #include "kit/core/Strings.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 inline ofResult ofCheckImageSize(long long width, long long height, int maxSide) {
@@ -23,6 +25,13 @@ inline ofResult ofDamagedImage(const std::string& detail) {
 
 inline ofResult ofOutOfMemory() {
     return ofResult::failure("there is not enough memory for it");
+}
+
+/// The image libraries tell one kind of trouble from another only by their words.
+inline bool ofMentionsAny(const std::string& message, std::initializer_list<const char*> phrases) {
+    return std::any_of(phrases.begin(), phrases.end(), [&message](const char* phrase) {
+        return message.find(phrase) != std::string::npos;
+    });
 }
 
 /// The nearest 8-bit value to `sample` out of `limit`.
