@@ -11,6 +11,8 @@ public:
     /// Relative paths lie in the data folder. A failure is logged and leaves the shader unloaded.
     void load(const std::string& vertexPath, const std::string& fragmentPath);
 
+    bool isLoaded() const { return static_cast<bool>(program); }
+
     /// An unloaded shader reports that it cannot begin, and drawing goes on without it.
     void begin();
     void end();

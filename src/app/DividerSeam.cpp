@@ -46,9 +46,13 @@ void fillRows(int width, int top, int bottom, ofColor color) {
 
 void ofApp::renderDivider() {
     const bool failedBefore = !lastRender;
-    lastRender = maskFbo->reserveStorage()
-                     ? ofResult::success()
-                     : ofResult::failure("the graphics driver has no room for the divider's mask");
+    if (!mixShader.isLoaded()) {
+        lastRender = ofResult::failure("the shader for dividers could not be loaded");
+    } else if (!maskFbo->reserveStorage()) {
+        lastRender = ofResult::failure("the graphics driver has no room for the divider's mask");
+    } else {
+        lastRender = ofResult::success();
+    }
     outputFbo->begin();
     ofClear({0, 0, 0, 0});
     if (lastRender) {

@@ -25,6 +25,20 @@ protected:
     static std::string gapAt(int from, int to) {
         return std::string(from, '#') + std::string(to - from, '.') + std::string(40 - to, '#');
     }
+
+    /// Renders twice with the divider and presses SAVE.
+    void expectOneAlertAndNoSave(const std::string& divider, const std::string& reason) {
+        choose(app->effectRadio, divider);
+        app->update();
+        choose(app->sizeRadio, "scale");
+        clickOn(app->saveButton);
+        app->update();
+        app->draw();
+        EXPECT_THAT(alerts, testing::ElementsAre(HasSubstr("could not be applied"),
+                                                 HasSubstr("not saved")));
+        EXPECT_THAT(alerts, testing::Each(HasSubstr(reason)));
+        EXPECT_THAT(folder.names(), testing::ElementsAre("long.png"));
+    }
 };
 
 TEST_F(DividerSeam, TheGapFollowsTheOutlineStretchedOrScaledBetweenTheTwoParts) {
@@ -100,21 +114,20 @@ TEST_F(DividerSeam, AMaskThatCannotBeMadeIsReportedOnceAndNothingIsSavedFromIt) 
     show(source);
     {
         const auto fault = refuseFramebuffers();
-        choose(app->effectRadio, "wave");
-        app->update();
-        choose(app->sizeRadio, "scale");
-        clickOn(app->saveButton);
-        app->update();
-        app->draw();
+        expectOneAlertAndNoSave("wave", "mask");
     }
-    EXPECT_THAT(alerts,
-                testing::ElementsAre(HasSubstr("could not be applied"), HasSubstr("not saved")));
-    EXPECT_THAT(folder.names(), testing::ElementsAre("long.png"));
-
     choose(app->effectRadio, "none");
     clickOn(app->saveButton);
     frame();
     EXPECT_TRUE(sameRows(readWithPixbuf(folder / "long_truncated.png"), 0, source, 0, 50));
+}
+
+TEST_F(DividerSeam, AShaderThatIsNotLoadedIsReportedOnceAndNothingIsSavedWithoutIt) {
+    restartWith({{"spike.svg", spike}});
+    data->write("shader/mix.frag", "not GLSL");
+    restart();
+    show(noiseImage(30, 300));
+    expectOneAlertAndNoSave("spike", "shader");
 }
 
 TEST_F(DividerSeam, WithoutAChosenDividerItComplainsAndKeepsTheLastResult) {
