@@ -1,7 +1,9 @@
 // Reading a divider's outline and splitting it into its edges.
 #include "src/divider/SvgToPath.h"
 
+#include "kit/core/Log.h"
 #include "kit/core/Strings.h"
+#include "src/divider/Tangle.h"
 
 #include <algorithm>
 #include <iostream>
@@ -9,6 +11,11 @@
 
 void SvgToPath::load(std::string path) {
     ofxSVG::load(path);
+    if (isTooTangled(topPoints) || isTooTangled(bottomPoints)) {
+        ofLogError("ofxSVG") << "load(): couldn't use \"" << path
+                             << "\": its outline is too tangled to fill";
+        clearPoints();
+    }
     filepath = std::move(path);
     name = ofLastPathComponent(filepath);
     name = name.substr(0, name.rfind('.'));

@@ -16,6 +16,7 @@ using FittedList = std::vector<SVGpoint>;
 class SvgToPath : public ofxSVG {
 public:
     /// Also sets `filepath` and `name` and prints them, whether or not the file gave an outline.
+    /// One that is too tangled to fill is reported and dropped.
     void load(std::string path) override;
 
     /// Replaces the outline with this shape, up to its first close.

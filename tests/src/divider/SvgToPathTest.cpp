@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <random>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -96,6 +97,41 @@ TEST_F(Divider, TheOutlineIsSplitIntoItsUpperAndLowerEdge) {
         load(data);
         EXPECT_EQ(describe(divider.topPoints), top) << data;
         EXPECT_EQ(describe(divider.bottomPoints), bottom) << data;
+    }
+}
+
+TEST_F(Divider, AnOutlineTooTangledToFillIsReportedAndDroppedButALongTornOneIsKept) {
+    std::minstd_rand random;
+    const auto anyX = [&random] { return 1 + random() % 998; };
+    const auto anyY = [&random] { return random() % 40; };
+    std::ostringstream torn;
+    std::ostringstream scribble;
+    std::ostringstream toAndFro;
+    for (int i = 1; i < 5000; ++i) {
+        torn << 'L' << i / 5.0 << ' ' << anyY();
+        scribble << 'L' << anyX() << ' ' << anyY();
+        toAndFro << 'H' << anyX();
+    }
+    std::ostringstream loops;
+    for (int i = 0; i < 3 * 400; ++i) {
+        loops << (i % 3 == 0 ? 'C' : ' ') << anyX() << ' ' << anyY();
+    }
+    const struct {
+        std::string lower, upper;
+        bool kept;
+    } cases[] = {
+        {torn.str(), "", true},      {scribble.str(), "", false}, {"", scribble.str(), false},
+        {toAndFro.str(), "", false}, {loops.str(), "", false},
+    };
+    for (const auto& [lower, upper, kept] : cases) {
+        SCOPED_TRACE(lower.substr(0, 20) + "|" + upper.substr(0, 20));
+        output.clear();
+        load(std::string("M0 0V40").append(lower).append("L1000 40V0").append(upper));
+        EXPECT_EQ(divider.topPoints.empty() && divider.bottomPoints.empty(), !kept);
+        EXPECT_EQ(output.err(), kept ? ""
+                                     : "[ error ] ofxSVG: load(): couldn't use \"" +
+                                           folder / "a.svg" +
+                                           "\": its outline is too tangled to fill\n");
     }
 }
 
