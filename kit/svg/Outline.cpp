@@ -13,9 +13,9 @@ namespace {
 
 constexpr double largestCoordinate = 1e30;
 
-/// End points closer in x than this share of the shape's size are at the same x. It is far below
-/// what can be seen, and above both our own rounding and that of an editor's eight digits.
-constexpr double sameXShare = 1e-6;
+/// End points closer in x than this share of the shape's size are at the same x. It is below what
+/// can be seen, and above the rounding that adds up along an editor's relative steps.
+constexpr double sameXShare = 1e-4;
 
 constexpr double quarterTurn = std::numbers::pi / 2;
 

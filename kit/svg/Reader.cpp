@@ -31,12 +31,39 @@ constexpr std::size_t deepestNesting = 1000;
 constexpr std::size_t longestText = std::size_t{4} << 20;
 constexpr std::size_t mostBytesHandedOver = 8 * longestText;
 
+/// Editors declare a handful of attributes at most; the parser compares each with all the others.
+constexpr std::size_t mostAttributeListBytes = std::size_t{16} << 10;
+
 /// Some 20,000 straight steps: far more than a seam can show.
 constexpr std::size_t mostPathValues = 60'000;
 
 int toWholeNumber(double value) {
     constexpr double largest = 1e9;
     return static_cast<int>(std::lround(std::clamp<double>(toCoordinate(value), 0, largest)));
+}
+
+/// The length of all the ATTLIST declarations. It is taken from the text because the parser tells
+/// no handler of them.
+std::size_t measureAttributeLists(std::string_view text) {
+    constexpr std::string_view opening = "<!ATTLIST";
+    std::size_t bytes = 0;
+    for (auto at = text.find(opening); at != text.npos; at = text.find(opening, at + 1)) {
+        char quote = 0;
+        for (const char c : text.substr(at)) {
+            if (quote == 0 && c == '>') {
+                break;
+            }
+            if (c == quote) {
+                quote = 0;
+            } else if (quote == 0 && (c == '"' || c == '\'')) {
+                quote = c;
+            }
+            if (++bytes > mostAttributeListBytes) {
+                throw Poco::XML::SAXException("too many attributes are declared");
+            }
+        }
+    }
+    return bytes;
 }
 
 /// What an element hands down to its children.
@@ -53,7 +80,8 @@ struct Context {
 /// lets the rest go by: whether the text is well-formed still has to show.
 class DiagramBuilder final : public Poco::XML::DefaultHandler {
 public:
-    DiagramBuilder(svgtiny_diagram& target, Point viewport) : diagram(target) {
+    DiagramBuilder(svgtiny_diagram& target, Point viewport, std::size_t attributeLists)
+        : diagram(target), attributeListBytes(attributeLists) {
         contexts.emplace_back().viewport = viewport;
     }
 
@@ -106,9 +134,9 @@ public:
 private:
     bool atRoot() const { return contexts.size() == 1; }
 
-    /// A long namespace or attribute default is written once but handed over with every element.
+    /// A namespace or a list of attributes is written once but gone through with every element.
     void chargeFor(const std::string& uri, const Poco::XML::Attributes& written) {
-        bytesHandedOver += uri.size();
+        bytesHandedOver += uri.size() + attributeListBytes;
         for (int i = 0; i < written.getLength(); ++i) {
             bytesHandedOver += written.getURI(i).size() + written.getLocalName(i).size() +
                                written.getValue(i).size();
@@ -192,6 +220,7 @@ private:
     }
 
     svgtiny_diagram& diagram;
+    std::size_t attributeListBytes;
     const Poco::XML::Locator* locator = nullptr;
     std::vector<Context> contexts;
     svgtiny_code code = svgtiny_OK;
@@ -228,7 +257,7 @@ svgtiny_code parse(svgtiny_diagram& diagram, std::string_view text, Point viewpo
         return svgtiny_SVG_ERROR;
     }
     using Poco::XML::XMLReader;
-    DiagramBuilder builder(diagram, viewport);
+    DiagramBuilder builder(diagram, viewport, measureAttributeLists(text));
     EntityGuard guard(text);
     Poco::XML::SAXParser parser;
     parser.setFeature(XMLReader::FEATURE_NAMESPACES, true);

@@ -159,7 +159,8 @@ TEST(SvgReader, StylesAreInheritedAndTheStyleAttributeWins) {
 TEST(SvgReader, PassesOverAllThatAnEditorAddsButDoesNotShow) {
     const Parsed parsed(
         "<?xml version='1.0'?><!-- made by hand -->"
-        "<!DOCTYPE svg [<!ENTITY ns 'http://www.w3.org/2000/svg'>]>"
+        "<!DOCTYPE svg [<!ENTITY ns 'http://www.w3.org/2000/svg'>"
+        "<!ATTLIST svg xmlns:xlink CDATA #FIXED 'http://www.w3.org/1999/xlink'>]>"
         "<svg xmlns='&ns;' xmlns:e='urn:editor'><metadata><e:work/></metadata>"
         "<text x='3' y='4'>a<tspan>b</tspan></text><g e:transform='junk'><path d='M1 2'/></g>"
         "<defs><path/></defs><clipPath><g><rect width='1' height='1'/></g></clipPath>"
@@ -176,12 +177,13 @@ TEST(SvgReader, CornersDrawnAtTheSameXComeOutExactlyEqual) {
     for (const std::string& body : {
              path("M0 0l.1 1 .2 1-.3 1"),
              path("M0 0l33.333333 1 66.666666 1-100 1"),
+             path("M0 0 200 1 60 0h-60.003"),
              std::string("<path transform='rotate(90)' d='M0 0 50 5 70 5 100 0'/>"),
          }) {
         const std::vector<float> steps = onlyPath(document(body));
         EXPECT_EQ(steps.at(1), steps.at(10)) << body;
     }
-    const std::vector<float> apart = onlyPath(document(path("M0 0 100 1 .01 2")));
+    const std::vector<float> apart = onlyPath(document(path("M0 0 100 1 .02 2")));
     EXPECT_NE(apart.at(1), apart.at(7));
 }
 
@@ -229,6 +231,13 @@ TEST(SvgReader, BrokenAndHostileTextsGiveAnErrorAndNoShapes) {
         closing += "</g>";
         references += "&e;";
     }
+    const auto declaring = [](int attributes) {
+        std::string list = "<!DOCTYPE svg [<!ATTLIST g a CDATA '\">'";
+        for (int i = 0; i < attributes; ++i) {
+            list += " a" + std::to_string(i) + " CDATA #IMPLIED";
+        }
+        return list + ">]>";
+    };
     const std::pair<std::string, svgtiny_code> cases[] = {
         {"", svgtiny_LIBXML_ERROR},
         {"<svg>" + path("M0 0"), svgtiny_LIBXML_ERROR},
@@ -241,6 +250,8 @@ TEST(SvgReader, BrokenAndHostileTextsGiveAnErrorAndNoShapes) {
         {"<!DOCTYPE svg [<!ATTLIST g style CDATA '" + std::string(500'000, ';') + "'>]>" +
              document(opening + closing),
          svgtiny_LIBXML_ERROR},
+        {declaring(90'000) + document(path("M0 0")), svgtiny_LIBXML_ERROR},
+        {declaring(500) + document(opening + closing), svgtiny_LIBXML_ERROR},
         {document(path("M0 0" + std::string(100'000, 'z'))), svgtiny_SVG_ERROR},
         {document(opening + path("M0 0") + closing), svgtiny_SVG_ERROR},
     };
