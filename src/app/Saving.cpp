@@ -12,14 +12,18 @@
 
 namespace {
 
-void layOnWhite(ofPixels& pixels, int top, int rows) {
+constexpr unsigned char black = 0;
+constexpr unsigned char white = ofColor::limit;
+
+/// Makes the rows opaque, as they look on a plain ground of that grey.
+void layOn(unsigned char ground, ofPixels& pixels, int top, int rows) {
     constexpr int full = ofColor::limit;
     for (int y = top; y < top + rows; ++y) {
         for (int x = 0; x < pixels.getWidth(); ++x) {
             const ofColor color = pixels.getColor(x, y);
-            const auto over = [&color](int channel) {
-                return static_cast<unsigned char>(full -
-                                                  ((full - channel) * color.a + full / 2) / full);
+            const auto over = [&color, ground](int channel) {
+                return static_cast<unsigned char>(
+                    (channel * color.a + ground * (full - color.a) + full / 2) / full);
             };
             pixels.setColor(x, y, {over(color.r), over(color.g), over(color.b)});
         }
@@ -45,9 +49,10 @@ void ofApp::saveTruncated() {
     ofPixels result;
     ofResult saved = readResult(result);
     if (saved) {
-        // A JPEG drops alpha, which would leave black dots on a black bar.
-        if (effect == EFFECT_THREEDOTS && formatForSaving(path) == FIF_JPEG) {
-            layOnWhite(result, cutBand.top(), seamBand.height());
+        // A JPEG drops alpha, which would leave black dots on a black bar and a divider jagged.
+        const bool dots = effect == EFFECT_THREEDOTS;
+        if ((dots || effect == EFFECT_DIVIDER) && formatForSaving(path) == FIF_JPEG) {
+            layOn(dots ? white : black, result, cutBand.top(), seamBand.height());
         }
         saved = saveImage(result, path, OF_IMAGE_QUALITY_BEST);
     } else {

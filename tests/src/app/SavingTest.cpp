@@ -2,6 +2,7 @@
 #include "tests/src/app/AppTest.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
@@ -135,7 +136,8 @@ TEST_F(Saving, AFailureIsShownWithNameAndReasonAndTheEditCanBeSavedAgain) {
 }
 
 TEST_F(Saving, OnlyInAJpegAreTheThreeDotsLaidOnWhite) {
-    const ofColor paper{60, 120, 180};
+    // Grey, since a JPEG would blur a colour across the borders of the strip.
+    const ofColor paper{120, 120, 120};
     const ofColor black{0, 0, 0};
     writeWithPixbuf(source, folder / "disguised_truncated.png", "jpeg");
     const struct {
@@ -154,11 +156,25 @@ TEST_F(Saving, OnlyInAJpegAreTheThreeDotsLaidOnWhite) {
         save();
         const ofPixels saved = readWithPixbuf(folder / c.result);
         ASSERT_EQ(saved.getHeight(), 140);
-        EXPECT_TRUE(colorNear(saved.getColor(5, 20), paper, 3));
-        EXPECT_TRUE(colorNear(saved.getColor(5, 55), c.strip, 3));
+        for (const auto& [y, expected] :
+             {std::pair{49, paper}, {50, c.strip}, {89, c.strip}, {90, paper}}) {
+            EXPECT_TRUE(colorNear(saved.getColor(5, y), expected, 3)) << "row " << y;
+        }
         EXPECT_TRUE(colorNear(saved.getColor(50, 70), c.middle, 3));
-        EXPECT_TRUE(colorNear(saved.getColor(5, 85), c.strip, 3));
-        EXPECT_TRUE(colorNear(saved.getColor(5, 120), paper, 3));
+    }
+}
+
+TEST_F(Saving, InAJpegADividersSoftBorderIsLaidOnBlack) {
+    // The gap starts halfway down row 59 and ends halfway down row 80.
+    restartWith({{"bar.svg", "M0 0V21H20V0Z"}});
+    show(plainImage(100, 300, {200, 200, 200}), "a.jpg");
+    choose(app->effectRadio, "bar");
+    save();
+    const ofPixels saved = readWithPixbuf(folder / "a_truncated.jpg");
+    ASSERT_EQ(saved.getHeight(), 140);
+    for (const auto& [y, grey] :
+         {std::pair<int, unsigned char>{58, 200}, {59, 100}, {60, 0}, {80, 100}}) {
+        EXPECT_TRUE(colorNear(saved.getColor(5, y), {grey, grey, grey}, 3)) << "row " << y;
     }
 }
 
