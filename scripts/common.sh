@@ -8,7 +8,7 @@ program_packages=(
     libgtk-3-dev libpoco-dev
     libgl1-mesa-dri fonts-dejavu-core fonts-noto-core fonts-noto-cjk
 )
-test_packages=(libgtest-dev libgmock-dev xvfb xauth openbox xdotool)
+test_packages=(libgtest-dev libgmock-dev xvfb xauth x11-xkb-utils openbox xdotool)
 
 # install_packages <package>...: installs those that are missing.
 install_packages() {

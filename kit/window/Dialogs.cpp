@@ -26,6 +26,8 @@ using Dialog = ofHandle<GtkWidget, destroyDialog>;
 bool startGtk() {
     static const bool started = [] {
         // The main window is an X11 one, and a dialog can only belong to a window of its own kind.
+        // With another kind named in the environment, GTK would not start at all.
+        g_unsetenv("GDK_BACKEND");
         gdk_set_allowed_backends("x11");
         return gtk_init_check(nullptr, nullptr) != FALSE;
     }();
@@ -35,6 +37,15 @@ bool startGtk() {
 gboolean keepMainWindowAlive(gpointer /*data*/) noexcept {
     ofGetWindow().keepAlive();
     return G_SOURCE_CONTINUE;
+}
+
+/// A label breaks only between words, and a file's name can be wider than the screen.
+void wrapAnywhere(GtkWidget* label, gpointer /*data*/) noexcept {
+    gtk_label_set_line_wrap_mode(GTK_LABEL(label), PANGO_WRAP_WORD_CHAR);
+    // A hyphen at the break would read as part of the name.
+    const ofHandle<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+    pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(FALSE));
+    gtk_label_set_attributes(GTK_LABEL(label), attributes.get());
 }
 
 int runModally(const Dialog& dialog) {
@@ -83,6 +94,8 @@ void ofSystemAlertDialog(const std::string& text) {
     const ofHandle<char, g_free> valid(g_utf8_make_valid(text.c_str(), -1));
     const Dialog dialog(gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_INFO,
                                                GTK_BUTTONS_OK, "%s", valid.get()));
+    GtkWidget* labels = gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(dialog.get()));
+    gtk_container_foreach(GTK_CONTAINER(labels), wrapAnywhere, nullptr);
     gtk_dialog_set_default_response(GTK_DIALOG(dialog.get()), GTK_RESPONSE_OK);
     runModally(dialog);
 }

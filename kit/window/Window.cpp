@@ -3,16 +3,14 @@
 #include "kit/core/Log.h"
 #include "kit/graphics/Drawing.h"
 #include "kit/graphics/Gl.h"
+#include "kit/window/Keyboard.h"
 
 #define GLFW_EXPOSE_NATIVE_X11
 #include <GLFW/glfw3.h>
 #include <GLFW/glfw3native.h>
-#include <X11/keysym.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
-#include <utility>
 
 namespace {
 
@@ -36,35 +34,6 @@ std::optional<ofMouseButton> translateButton(int button) {
     default:
         return std::nullopt;
     }
-}
-
-/// Only the keys that type nothing; the others arrive as characters.
-std::optional<ofKey> translateKey(int key) {
-    constexpr std::array<std::pair<int, ofKey>, 9> keys{{
-        {GLFW_KEY_BACKSPACE, OF_KEY_BACKSPACE},
-        {GLFW_KEY_ENTER, OF_KEY_RETURN},
-        {GLFW_KEY_KP_ENTER, OF_KEY_RETURN},
-        {GLFW_KEY_ESCAPE, OF_KEY_ESC},
-        {GLFW_KEY_DELETE, OF_KEY_DEL},
-        {GLFW_KEY_LEFT, OF_KEY_LEFT},
-        {GLFW_KEY_RIGHT, OF_KEY_RIGHT},
-        {GLFW_KEY_HOME, OF_KEY_HOME},
-        {GLFW_KEY_END, OF_KEY_END},
-    }};
-    for (const auto& [native, ours] : keys) {
-        if (native == key) {
-            return ours;
-        }
-    }
-    return std::nullopt;
-}
-
-bool escapeIsDown() {
-    Display* display = glfwGetX11Display();
-    std::array<char, 32> bits{};
-    XQueryKeymap(display, bits.data());
-    const KeyCode escape = XKeysymToKeycode(display, XK_Escape);
-    return (bits[escape / 8] >> (escape % 8) & 1) != 0;
 }
 
 ofWindow& ownerOf(GLFWwindow* window) {
@@ -162,7 +131,7 @@ void ofWindow::keepAlive() {
 
 void ofWindow::discardInput() {
     // The Escape that dismissed the dialog would go on repeating into this window and close it.
-    while (escapeIsDown()) {
+    while (ofEscapeIsDown()) {
         glfwWaitEventsTimeout(keyWaitSeconds);
         keepAlive();
     }
@@ -183,8 +152,10 @@ void ofWindow::installCallbacks() {
             ownerOf(w).input.push(ofInputQueue::Button{*known, action == GLFW_PRESS});
         }
     });
-    glfwSetKeyCallback(window, [](GLFWwindow* w, int key, int, int action, int) noexcept {
-        if (const std::optional<ofKey> known = translateKey(key)) {
+    // Without this, a key's modifiers would not tell of Num Lock.
+    glfwSetInputMode(window, GLFW_LOCK_KEY_MODS, GLFW_TRUE);
+    glfwSetKeyCallback(window, [](GLFWwindow* w, int, int code, int action, int mods) noexcept {
+        if (const std::optional<ofKey> known = ofTranslateKey(code, mods)) {
             ownerOf(w).input.push(ofInputQueue::Key{*known, action != GLFW_RELEASE});
         }
     });

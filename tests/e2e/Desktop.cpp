@@ -78,6 +78,7 @@ std::vector<std::string> Desktop::environment() const {
             "XDG_CONFIG_HOME=" + home.path(),
             "XDG_DATA_HOME=" + home.path(),
             "LC_ALL=C.UTF-8",
+            "DBUS_SESSION_BUS_ADDRESS=disabled:",
             "GSETTINGS_BACKEND=memory",
             "NO_AT_BRIDGE=1"};
 }
@@ -119,6 +120,14 @@ Spot Desktop::originOf(WindowId window) const {
     XTranslateCoordinates(connection->get(), window, connection->root(), 0, 0, &origin.x, &origin.y,
                           &child);
     return origin;
+}
+
+int Desktop::widthOf(WindowId window) const {
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(connection->get(), window, &attributes) == 0) {
+        throw std::runtime_error("the window has gone");
+    }
+    return attributes.width;
 }
 
 ofColor Desktop::colorAt(Spot spot) const {

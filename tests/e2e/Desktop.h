@@ -33,6 +33,7 @@ public:
     std::string titleOf(WindowId window) const;
     bool isShown(WindowId window) const;
     Spot originOf(WindowId window) const;
+    int widthOf(WindowId window) const;
     ofColor colorAt(Spot spot) const;
 
     /// Returns once nothing on the screen is changing any more.

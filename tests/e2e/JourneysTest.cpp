@@ -128,7 +128,9 @@ protected:
 
     TempFolder folder;
     Desktop desktop;
-    Process program{{"HOME=" + folder.path(), PROGRAM}, desktop.environment()};
+    /// Many who use a Wayland desktop export this back end for every program.
+    Process program{{"HOME=" + folder.path(), "GDK_BACKEND=wayland", PROGRAM},
+                    desktop.environment()};
     Desktop::WindowId window = 0;
     std::vector<std::string> effects{"none", "book", "three dots"};
 };
@@ -232,6 +234,34 @@ TEST_F(Journey, ADialogIsModalAndEscapeClosesOnlyTheDialog) {
     desktop.xdotool("windowsize " + std::to_string(window) + " 1320 760");
     waitForColor({1310, 750}, {107, 107, 107});
     expectCleanExitAfter("key Escape");
+}
+
+TEST_F(Journey, KeysFollowTheLayoutAndAnAlertWrapsALongName) {
+    writeWithPixbuf(noiseImage(40, 300), folder / "a.png");
+    desktop.xdotool(clickOn(openRow));
+    pickFile("Open image to truncate", "a.png");
+    waitForWindow(mainTitle);
+    ASSERT_EQ(
+        Process({"setxkbmap", "-option", "caps:swapescape"}, desktop.environment()).exitStatus(),
+        0);
+
+    // Key codes name places: Escape, Caps Lock, Num Lock, and 7 (Home) and Delete on the keypad.
+    const std::string escapePlace = " 09";
+    const std::string capsLockPlace = " 66";
+    const std::string numLock = " 77";
+    const std::string padSeven = " 79";
+    const std::string padDelete = " 91";
+    desktop.xdotool(clickOn(afterEffects(suffixAfterEffects)) + " key" + escapePlace + escapePlace +
+                    " End" + numLock + padSeven + numLock + padSeven + padDelete);
+    desktop.xdotool(clickOn(afterEffects(saveAfterEffects)));
+    EXPECT_EQ(savedResult("atruncated7.png").getHeight(), 140);
+
+    desktop.xdotool(clickOn(afterEffects(suffixAfterEffects)) + " type --delay 1",
+                    std::string(250, 'w'));
+    desktop.xdotool(clickOn(afterEffects(saveAfterEffects)));
+    EXPECT_LT(desktop.widthOf(waitForWindow(alertTitle)), desktop.widthOf(window));
+    dismiss(alertTitle, "key Return");
+    expectCleanExitAfter("key" + capsLockPlace);
 }
 
 TEST(Launch, WithoutADisplayOrAGlContextItSaysSoInOneLineAndFails) {
