@@ -61,21 +61,24 @@ TEST_F(Fbo, AClearNeedsNoStorageAndShowsOnceThereIsSome) {
 }
 
 TEST_F(Fbo, EveryPartThatIsShownOrReadIsResolvedAfterAChange) {
-    ofFbo tall;
+    ofFbo large;
     ofFbo view;
-    tall.allocate(4, 100, GL_RGBA, 4);
-    view.allocate(4, 10, GL_RGBA, 0);
-    for (const ofColor color : {red, blue}) {
-        fill(tall, color);
-        for (const float top : {0.0F, 5.0F, 90.0F}) {
+    large.allocate(100, 100, GL_RGBA, 4);
+    view.allocate(10, 10, GL_RGBA, 0);
+    ofColor color = red;
+    // The view starts in the middle and moves a little, in each direction in turn.
+    for (const ofPoint next : {ofPoint{40, 35}, {40, 45}, {35, 40}, {45, 40}}) {
+        color = color == red ? blue : red;
+        fill(large, color);
+        for (const ofPoint corner : {ofPoint{40, 40}, next}) {
             view.begin();
             ofClear({0, 0, 0});
-            ofTranslate(0, -top);
-            tall.draw(0, 0);
+            ofTranslate(-corner.x, -corner.y);
+            large.draw(0, 0);
             view.end();
-            EXPECT_TRUE(rowsAre(contentOf(view), 0, 10, color)) << top;
+            EXPECT_TRUE(rowsAre(contentOf(view), 0, 10, color)) << corner.x << ", " << corner.y;
         }
-        EXPECT_TRUE(rowsAre(contentOf(tall), 0, 100, color));
+        EXPECT_TRUE(rowsAre(contentOf(large), 0, 100, color));
     }
 }
 

@@ -74,7 +74,11 @@ TEST_F(Editing, WhereHandlesOverlapTheBandAndThenTheUpperSeamLineWin) {
 TEST_F(Editing, ABandDragMarksTheOutputStaleAndAPanDoesNot) {
     showPanned(400);
     app->update();
-    drag(at(200, 500), at(210, 480), OF_MOUSE_BUTTON_RIGHT);
+    moveTo(at(200, 500));
+    press(at(200, 500), OF_MOUSE_BUTTON_RIGHT);
+    dragTo(at(230, 490));
+    dragTo(at(210, 480));
+    release(at(210, 480), OF_MOUSE_BUTTON_RIGHT);
     EXPECT_EQ(view(), std::tuple(310, -220));
     EXPECT_FALSE(app->needsRender);
     drag(at(210, 480), at(210, 481));
