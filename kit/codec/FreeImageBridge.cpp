@@ -68,7 +68,7 @@ void ofInitFreeImage() {
     }
     FreeImage_Initialise(FALSE);
     FreeImage_SetOutputMessage(onMessage);
-    // FreeImage asks the TIFF library for tags it lacks: some sixty lines of noise for each file.
+    // Left to itself, the TIFF library beneath FreeImage's saver prints what it has to say.
     TIFFSetErrorHandler(nullptr);
     TIFFSetWarningHandler(nullptr);
 }

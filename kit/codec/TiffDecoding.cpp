@@ -87,6 +87,14 @@ private:
 bool readYCbCr(const ofTiffFile& file, ofPixels& pixels) {
     const int width = pixels.getWidth();
     const int height = pixels.getHeight();
+    // The library refuses an uncompressed tile whose size is not that of its read buffer, and the
+    // buffer that it would make itself is rounded up.
+    std::vector<unsigned char> readBuffer;
+    if (TIFFIsTiled(file.get()) != 0 &&
+        file.field<std::uint16_t>(TIFFTAG_COMPRESSION) == COMPRESSION_NONE) {
+        readBuffer.resize(TIFFTileSize(file.get()));
+        TIFFReadBufferSetup(file.get(), readBuffer.data(), std::ssize(readBuffer));
+    }
     std::vector<std::uint32_t> packed(static_cast<std::size_t>(width) * height);
     // Asked for the orientation that the file has, it leaves the pixels as they are stored.
     if (TIFFReadRGBAImageOriented(file.get(), width, height, packed.data(),

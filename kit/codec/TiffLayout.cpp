@@ -41,6 +41,8 @@ ofTiffLayout::ofTiffLayout(const ofTiffFile& file)
       inkSet(file.field<std::uint16_t>(TIFFTAG_INKSET)),
       planar(file.field<std::uint16_t>(TIFFTAG_PLANARCONFIG) == PLANARCONFIG_SEPARATE),
       palette(readPalette(file.get(), bits)) {
+    std::uint16_t columnsPerChroma = 0;
+    TIFFGetField(file.get(), TIFFTAG_YCBCRSUBSAMPLING, &columnsPerChroma, &rowsPerChroma);
     std::uint16_t extraCount = 0;
     std::uint16_t* extraKinds = nullptr;
     TIFFGetField(file.get(), TIFFTAG_EXTRASAMPLES, &extraCount, &extraKinds);
@@ -63,6 +65,10 @@ ofResult ofTiffLayout::check() const {
     }
     if (isYCbCr() && (bits != 8 || stored != colors())) {
         return ofUnsupportedTiff("its YCbCr is not three samples of 8 bits");
+    }
+    // The library converts these wrongly at the image's right border.
+    if (isYCbCr() && rowsPerChroma == 4) {
+        return ofUnsupportedTiff("its YCbCr is subsampled over four rows");
     }
     return ofResult::success();
 }

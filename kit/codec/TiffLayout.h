@@ -44,6 +44,7 @@ private:
     int sampleFormat;
     int inkSet;
     bool planar;
+    std::uint16_t rowsPerChroma = 0;
     bool premultiplied = false;
     bool hasAlpha = false;
     std::vector<ofColor> palette;

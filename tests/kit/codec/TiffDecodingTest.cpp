@@ -110,6 +110,10 @@ TEST_F(TiffDecoding, EachLayoutGivesItsColoursAsStoredWhateverTheOrientation) {
          "\x14\x80\x80\x64\x80\x8A",
          {20, 20, 20},
          {114, 93, 100}},
+        {{{model, {yCbCr}}, {samples, {3}}, {tileWidth, {16}}, {tileHeight, {16}}},
+         "\x14\0\x64\0\x80\x80"s + std::string(378, 'x'),
+         {20, 20, 20},
+         {100, 100, 100}},
     };
     for (auto c : cases) {
         for (const std::size_t turn : {1, 3, 6}) {
@@ -142,6 +146,7 @@ TEST_F(TiffDecoding, ARefusalTellsWhatIsNotSupportedFromWhatIsDamaged) {
         {{model, {palette}}, {colorMap, orangeMap(257)}, {sampleFormat, {2}}},
         {{model, {rgb}}, {samples, {3}}, {bits, {5, 6, 5}}},
         {{model, {yCbCr}}, {samples, {3}}, {bits, {16}}},
+        {{model, {yCbCr}}, {samples, {3}}, {subsampling, {4, 4}}},
         {{model, {grey}}, {bits, {1}}, {compression, {34661}}},
         {{model, {grey}}, {compression, {4321}}},
         {{model, {grey}}, {compression, {8}}, {tileWidth, {46'000}}, {tileHeight, {46'000}}},
