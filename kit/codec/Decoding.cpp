@@ -21,8 +21,7 @@ namespace {
 
 /// With these FreeImage still hands out a bitmap, but part of it is made up.
 bool warnsOfMissingPixels(const std::string& messages) {
-    return ofMentionsAny(
-        messages, {"premature end of", "bad Huffman code", "instead of RST", "may be incomplete"});
+    return ofMentionsAny(messages, {"premature end of", "bad Huffman code", "instead of RST"});
 }
 
 /// FreeImage widens a PNG's greys of fewer than 8 bits, but not the value that is transparent.
