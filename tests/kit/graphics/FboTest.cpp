@@ -66,11 +66,11 @@ TEST_F(Fbo, EveryPartThatIsShownOrReadIsResolvedAfterAChange) {
     large.allocate(100, 100, GL_RGBA, 4);
     view.allocate(10, 10, GL_RGBA, 0);
     ofColor color = red;
-    // The view starts in the middle and moves a little, in each direction in turn.
+    // The view starts in the middle and moves a little, in each direction in turn, then far.
     for (const ofPoint next : {ofPoint{40, 35}, {40, 45}, {35, 40}, {45, 40}}) {
         color = color == red ? blue : red;
         fill(large, color);
-        for (const ofPoint corner : {ofPoint{40, 40}, next}) {
+        for (const ofPoint corner : {ofPoint{40, 40}, next, {90, 90}}) {
             view.begin();
             ofClear({0, 0, 0});
             ofTranslate(-corner.x, -corner.y);

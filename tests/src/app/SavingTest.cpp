@@ -136,9 +136,16 @@ TEST_F(Saving, AFailureIsShownWithNameAndReasonAndTheEditCanBeSavedAgain) {
 }
 
 TEST_F(Saving, OnlyInAJpegAreTheThreeDotsLaidOnWhite) {
-    // Grey, since a JPEG would blur a colour across the borders of the strip.
-    const ofColor paper{120, 120, 120};
+    const ofColor paper{60, 120, 180};
     const ofColor black{0, 0, 0};
+    // Grey next to the strip, since a JPEG would blur a colour across its borders.
+    const ofColor grey{120, 120, 120};
+    ofPixels page = plainImage(100, 300, paper);
+    for (int y = 40; y < 260; ++y) {
+        for (int x = 0; x < page.getWidth(); ++x) {
+            page.setColor(x, y, grey);
+        }
+    }
     writeWithPixbuf(source, folder / "disguised_truncated.png", "jpeg");
     const struct {
         const char *name, *result, *effect;
@@ -151,16 +158,20 @@ TEST_F(Saving, OnlyInAJpegAreTheThreeDotsLaidOnWhite) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.result) + ", " + c.effect);
-        show(plainImage(100, 300, paper), c.name);
+        show(page, c.name);
         choose(app->effectRadio, c.effect);
         save();
         const ofPixels saved = readWithPixbuf(folder / c.result);
         ASSERT_EQ(saved.getHeight(), 140);
+        EXPECT_TRUE(colorNear(saved.getColor(5, 20), paper, 3));
+        EXPECT_TRUE(colorNear(saved.getColor(5, 55), c.strip, 3));
+        EXPECT_TRUE(colorNear(saved.getColor(50, 70), c.middle, 3));
+        EXPECT_TRUE(colorNear(saved.getColor(5, 85), c.strip, 3));
+        EXPECT_TRUE(colorNear(saved.getColor(5, 120), paper, 3));
         for (const auto& [y, expected] :
-             {std::pair{49, paper}, {50, c.strip}, {89, c.strip}, {90, paper}}) {
+             {std::pair{49, grey}, {50, c.strip}, {89, c.strip}, {90, grey}}) {
             EXPECT_TRUE(colorNear(saved.getColor(5, y), expected, 3)) << "row " << y;
         }
-        EXPECT_TRUE(colorNear(saved.getColor(50, 70), c.middle, 3));
     }
 }
 
